@@ -1,0 +1,44 @@
+# Shared build rules: warnings, sanitizers, and the helpers every folder uses.
+
+add_library(brimlow_options INTERFACE)
+target_compile_options(brimlow_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+if(BRIMLOW_WERROR)
+  target_compile_options(brimlow_options INTERFACE -Werror)
+endif()
+if(BRIMLOW_SANITIZE)
+  target_compile_options(brimlow_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(brimlow_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+# Keep every linked library loaded even when no symbol of it is referenced: its registrations must run.
+target_link_options(brimlow_options INTERFACE -Wl,--no-as-needed)
+
+# brimlow_library(<target> [DEPS <public deps>...] [PRIVATE_DEPS <deps>...])
+# A library is one folder: every .cpp below the calling folder is compiled into it. Libraries are shared, so
+# every component type that registers itself at load time is present wherever the library is linked.
+function(brimlow_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} SHARED ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} brimlow_options PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# brimlow_link(<target> <libraries>...): links libraries into an executable.
+function(brimlow_link target)
+  target_link_libraries(${target} PRIVATE ${ARGN} brimlow_options)
+endfunction()
+
+# brimlow_test(<name> DEPS <libraries>...): one GoogleTest executable of every .cpp in the calling folder.
+function(brimlow_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  brimlow_link(${name} ${ARG_DEPS} brimlow_testsupport GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "BRIMLOW_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRIMLOW_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_AUDIODRIVER=dummy")
+endfunction()

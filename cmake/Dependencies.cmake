@@ -1,0 +1,12 @@
+# Third-party libraries, all from Debian packages installed by scripts/deps.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+if(BRIMLOW_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(BRIMLOW_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

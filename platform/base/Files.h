@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/Status.h"
+
+namespace Base {
+
+/// Whole-file operations. Every write is atomic: the bytes go to a temporary file beside the target, are
+/// flushed and synced, and the temporary is renamed over the target, so a crash leaves the old file or the
+/// new one, never half of each.
+namespace Files {
+
+Status WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+Status WriteAtomic(const std::filesystem::path& path, std::string_view text);
+
+/// The whole file, or nothing when it cannot be read (the reason goes to `error` when given).
+std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path, std::string* error = nullptr);
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error = nullptr);
+
+bool Exists(const std::filesystem::path& path);
+Status Delete(const std::filesystem::path& path);
+Status Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+Status Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+Status CreateDirectories(const std::filesystem::path& path);
+
+/// True for a plain file name: not empty, not "." or "..", no path separator or NUL.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace Files
+}  // namespace Base
