@@ -1,0 +1,43 @@
+#include "platform/engine/Assets.h"
+
+#include "platform/base/Files.h"
+
+namespace Engine {
+
+std::map<Assets::Key, std::weak_ptr<void>>& Assets::Cache() {
+    static std::map<Key, std::weak_ptr<void>> cache;
+    return cache;
+}
+
+DirectoryAssetSource::DirectoryAssetSource(std::filesystem::path root, std::string description)
+    : root_(std::move(root)), description_(std::move(description)) {}
+
+std::optional<std::filesystem::path> DirectoryAssetSource::Resolve(std::string_view path) const {
+    std::filesystem::path relative(path);
+    if (relative.is_absolute()) return std::nullopt;
+    for (const auto& part : relative) {
+        if (part == "..") return std::nullopt;
+    }
+    return root_ / relative;
+}
+
+bool DirectoryAssetSource::Exists(std::string_view path) const {
+    auto full = Resolve(path);
+    std::error_code ec;
+    return full && std::filesystem::is_regular_file(*full, ec);
+}
+
+std::optional<std::vector<std::uint8_t>> DirectoryAssetSource::Read(std::string_view path, std::string* error) const {
+    auto full = Resolve(path);
+    if (!full) {
+        if (error) *error = "Refused asset path '" + std::string(path) + "'";
+        return std::nullopt;
+    }
+    if (!Exists(path)) {
+        if (error) *error = "No asset '" + std::string(path) + "' in " + description_;
+        return std::nullopt;
+    }
+    return Base::Files::ReadAll(*full, error);
+}
+
+}  // namespace Engine

@@ -1,0 +1,370 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace Engine {
+namespace {
+
+struct TimedDestroy {
+    Ref<Object> object;
+    double at;
+};
+
+struct State {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::unique_ptr<Scene> persistent;
+    Scene* active = nullptr;
+    std::vector<Ref<Component>> pendingStarts;
+    std::vector<Ref<Object>> pendingDestroys;
+    std::vector<TimedDestroy> timedDestroys;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void CollectComponents(GameObject* o, std::vector<Ref<Component>>& out) {
+    if (!o->ActiveSelf()) return;
+    for (auto& c : o->Components()) out.emplace_back(c.get());
+    for (auto& child : o->Children()) CollectComponents(child.get(), out);
+}
+
+std::vector<Ref<Component>> SnapshotActiveComponents() {
+    std::vector<Ref<Component>> out;
+    State& s = S();
+    for (auto& scene : s.scenes) {
+        for (GameObject* root : scene->GetRootGameObjects()) CollectComponents(root, out);
+    }
+    if (s.persistent) {
+        for (GameObject* root : s.persistent->GetRootGameObjects()) CollectComponents(root, out);
+    }
+    return out;
+}
+
+bool VisitObjects(GameObject* o, const std::function<bool(GameObject*)>& visit, bool includeInactive) {
+    if (!includeInactive && !o->ActiveSelf()) return true;
+    if (!visit(o)) return false;
+    for (std::size_t i = 0; i < o->Children().size(); ++i) {
+        if (!VisitObjects(o->Children()[i].get(), visit, includeInactive)) return false;
+    }
+    return true;
+}
+
+std::string DescribeComponent(Component* c) {
+    std::string type = c->TypeName().empty() ? std::string(typeid(*c).name()) : c->TypeName();
+    return type + " on '" + c->ObjectName() + "'";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------- scenes
+
+std::vector<std::unique_ptr<Scene>>& World::Scenes() { return S().scenes; }
+
+Scene* World::ActiveScene() { return S().active; }
+
+void World::SetActiveScene(Scene* scene) { S().active = scene; }
+
+Scene* World::PersistentScene() {
+    State& s = S();
+    if (!s.persistent) {
+        s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", "", -1);
+        s.persistent->loaded_ = true;
+    }
+    return s.persistent.get();
+}
+
+Scene* World::EnsureActiveScene() {
+    State& s = S();
+    if (!s.active) {
+        auto scene = std::make_unique<Scene>("Untitled", "", -1);
+        scene->loaded_ = true;
+        s.active = scene.get();
+        s.scenes.push_back(std::move(scene));
+    }
+    return s.active;
+}
+
+void World::AddRoot(Scene* scene, std::unique_ptr<GameObject> root) {
+    root->parent_ = nullptr;
+    root->scene_ = scene;
+    scene->roots_.push_back(std::move(root));
+}
+
+std::unique_ptr<GameObject> World::DetachFromOwner(GameObject* object) {
+    std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    if (object->parent_) {
+        list = &object->parent_->children_;
+    } else if (object->scene_) {
+        list = &object->scene_->roots_;
+    }
+    std::unique_ptr<GameObject> owned;
+    if (list) {
+        auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == object; });
+        if (it != list->end()) {
+            owned = std::move(*it);
+            list->erase(it);
+        }
+    }
+    object->parent_ = nullptr;
+    object->scene_ = nullptr;
+    return owned;
+}
+
+// ------------------------------------------------------------------------------------------ life cycle
+
+void World::CallHook(Component* component, std::string_view hook, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Base::Log::Error("Exception in " + std::string(hook) + " of " + DescribeComponent(component) + ": " +
+                         e.what());
+    } catch (...) {
+        Base::Log::Error("Unknown exception in " + std::string(hook) + " of " + DescribeComponent(component));
+    }
+}
+
+/// Awake once, then OnEnable when enabled, and queue Start; only while the object is active.
+void World::ActivateComponent(Component* c) {
+    GameObject* o = c->GetGameObject();
+    if (!o->ActiveInHierarchy()) return;
+    Ref<Component> ref(c);
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        CallHook(c, "Awake", [c] { c->Awake(); });
+        if (!ref || !o->ActiveInHierarchy()) return;
+    }
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+        if (!ref) return;
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            S().pendingStarts.emplace_back(c);
+        }
+    }
+}
+
+void World::DisableComponent(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    CallHook(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+/// OnDisable and OnDestroy for every component below `o`, children first.
+void World::TeardownHooks(GameObject* o) {
+    for (std::size_t i = 0; i < o->Children().size(); ++i) TeardownHooks(o->Children()[i].get());
+    for (std::size_t i = o->Components().size(); i-- > 0;) {
+        if (i >= o->Components().size()) continue;
+        Component* c = o->Components()[i].get();
+        RoutineScheduler::StopHostedBy(c);
+        DisableComponent(c);
+        if (c->awoken_) {
+            c->awoken_ = false;
+            CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+        RoutineScheduler::StopHostedBy(c);
+    }
+}
+
+void World::OnComponentAdded(Component* component) { ActivateComponent(component); }
+
+void World::ActivateSubtree(GameObject* object) {
+    if (!object->ActiveInHierarchy()) return;
+    Ref<GameObject> self(object);
+    for (std::size_t i = 0; i < object->Components().size(); ++i) {
+        ActivateComponent(object->Components()[i].get());
+        if (!self || !object->ActiveInHierarchy()) return;
+    }
+    std::vector<Ref<GameObject>> children;
+    for (auto& child : object->Children()) children.emplace_back(child.get());
+    for (auto& child : children) {
+        if (child && child->Parent() == object && child->ActiveSelf()) ActivateSubtree(child.Get());
+        if (!self || !object->ActiveInHierarchy()) return;
+    }
+}
+
+void World::DeactivateSubtree(GameObject* object) {
+    for (std::size_t i = 0; i < object->Components().size(); ++i) {
+        Component* c = object->Components()[i].get();
+        RoutineScheduler::StopHostedBy(c);
+        DisableComponent(c);
+    }
+    for (std::size_t i = 0; i < object->Children().size(); ++i) {
+        GameObject* child = object->Children()[i].get();
+        if (child->ActiveSelf()) DeactivateSubtree(child);
+    }
+}
+
+void World::OnEnabledChanged(Component* component) {
+    if (!component->GetGameObject()->ActiveInHierarchy()) return;
+    if (component->enabled_) {
+        ActivateComponent(component);
+    } else {
+        DisableComponent(component);
+    }
+}
+
+// ------------------------------------------------------------------------------------------ destruction
+
+void World::RequestDestroy(Object* object, double atGameTime) {
+    if (atGameTime < 0.0) {
+        S().pendingDestroys.emplace_back(object);
+    } else {
+        S().timedDestroys.push_back({Ref<Object>(object), atGameTime});
+    }
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* scene = dynamic_cast<Scene*>(object)) {
+        DestroyScene(scene);
+        return;
+    }
+    if (auto* o = dynamic_cast<GameObject*>(object)) {
+        TeardownHooks(o);
+        std::unique_ptr<GameObject> owned = DetachFromOwner(o);
+        return;  // `owned` deletes the object with its children and components
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        GameObject* o = c->GetGameObject();
+        if (c == o->GetTransform()) {
+            Base::Log::Error("Can't destroy the Transform of '" + o->Name() + "'; destroy the object instead");
+            return;
+        }
+        RoutineScheduler::StopHostedBy(c);
+        DisableComponent(c);
+        if (c->awoken_) {
+            c->awoken_ = false;
+            CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+        auto& list = o->components_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+        if (it != list.end()) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            list.erase(it);
+        }
+    }
+}
+
+void World::DestroyScene(Scene* scene) {
+    State& s = S();
+    for (GameObject* root : scene->GetRootGameObjects()) {
+        Ref<GameObject> ref(root);
+        if (ref) TeardownHooks(root);
+    }
+    scene->loaded_ = false;
+    std::unique_ptr<Scene> owned;
+    if (s.persistent.get() == scene) {
+        owned = std::move(s.persistent);
+    } else {
+        auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == scene; });
+        if (it != s.scenes.end()) {
+            owned = std::move(*it);
+            s.scenes.erase(it);
+        }
+    }
+    if (s.active == scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+}
+
+void World::ProcessDestroys() {
+    State& s = S();
+    double now = Time::GetTimeAsDouble();
+    for (auto it = s.timedDestroys.begin(); it != s.timedDestroys.end();) {
+        if (it->at <= now) {
+            if (it->object) s.pendingDestroys.push_back(it->object);
+            it = s.timedDestroys.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // OnDestroy hooks may destroy more; those go in the same frame.
+    for (int round = 0; round < 64 && !s.pendingDestroys.empty(); ++round) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(s.pendingDestroys);
+        for (auto& ref : batch) {
+            if (Object* o = ref.Get()) DestroyNow(o);
+        }
+    }
+}
+
+// ------------------------------------------------------------------------------------------ frame phases
+
+void World::RunPendingStarts() {
+    State& s = S();
+    std::vector<Ref<Component>> batch;
+    batch.swap(s.pendingStarts);
+    for (auto& ref : batch) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->enabledCalled_) continue;
+        c->started_ = true;
+        CallHook(c, "Start", [c] { c->Start(); });
+    }
+}
+
+void World::RunUpdate() {
+    for (auto& ref : SnapshotActiveComponents()) {
+        Component* c = ref.Get();
+        if (c && c->enabledCalled_ && c->started_) CallHook(c, "Update", [c] { c->Update(); });
+    }
+}
+
+void World::RunLateUpdate() {
+    for (auto& ref : SnapshotActiveComponents()) {
+        Component* c = ref.Get();
+        if (c && c->enabledCalled_ && c->started_) CallHook(c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+}
+
+void World::SendApplicationPause(bool paused) {
+    ForEachActiveComponent([paused](Component* c) {
+        CallHook(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    });
+}
+
+void World::SendApplicationQuit() {
+    ForEachActiveComponent([](Component* c) { CallHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+}
+
+void World::TeardownAll() {
+    State& s = S();
+    while (!s.scenes.empty()) DestroyScene(s.scenes.back().get());
+    if (s.persistent) DestroyScene(s.persistent.get());
+    s.active = nullptr;
+    s.pendingStarts.clear();
+    s.pendingDestroys.clear();
+    s.timedDestroys.clear();
+    RoutineScheduler::Clear();
+}
+
+void World::ForEachActiveComponent(const std::function<void(Component*)>& visit) {
+    for (auto& ref : SnapshotActiveComponents()) {
+        Component* c = ref.Get();
+        if (c && c->enabledCalled_) visit(c);
+    }
+}
+
+void World::ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) {
+    State& s = S();
+    std::vector<Scene*> scenes;
+    for (auto& scene : s.scenes) scenes.push_back(scene.get());
+    if (s.persistent) scenes.push_back(s.persistent.get());
+    for (Scene* scene : scenes) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (!VisitObjects(root, visit, includeInactive)) return;
+        }
+    }
+}
+
+}  // namespace Engine
