@@ -31,19 +31,20 @@ public:
 class ManualTimeSource : public TimeSource {
 public:
     std::int64_t UtcUnixMicroseconds() override { return utcMicros; }
-    std::int64_t BootMilliseconds() override { return bootMillis; }
+    std::int64_t BootMilliseconds() override { return bootMicros / 1000; }
     std::int64_t HighResolutionTicks() override { return monotonicMicros; }
     std::int64_t HighResolutionFrequency() override { return 1'000'000; }
 
     /// Moves every clock forward together.
-    void AdvanceMilliseconds(std::int64_t ms) {
-        utcMicros += ms * 1000;
-        bootMillis += ms;
-        monotonicMicros += ms * 1000;
+    void AdvanceMicroseconds(std::int64_t us) {
+        utcMicros += us;
+        bootMicros += us;
+        monotonicMicros += us;
     }
+    void AdvanceMilliseconds(std::int64_t ms) { AdvanceMicroseconds(ms * 1000); }
 
     std::int64_t utcMicros = 1'700'000'000'000'000;
-    std::int64_t bootMillis = 100'000;
+    std::int64_t bootMicros = 100'000'000;
     std::int64_t monotonicMicros = 0;
 };
 

@@ -43,6 +43,11 @@ public:
         FillFields(object);
         context_.ResolveReferences();
     }
+    /// The same for several roots that refer to one another (a scene).
+    void Fill(const std::vector<GameObject*>& roots) {
+        for (GameObject* root : roots) FillFields(root);
+        context_.ResolveReferences();
+    }
 
 private:
     void FillFields(GameObject* object) {
@@ -129,14 +134,15 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
 }
 
 void InstantiateScene(const std::shared_ptr<const Template>& source, Scene* scene) {
+    TemplateInstantiator builder(source);
+    std::vector<std::unique_ptr<GameObject>> built;
     std::vector<GameObject*> roots;
     for (const auto& node : source->Roots()) {
-        TemplateInstantiator builder(source);
-        auto object = builder.Build(node);
-        builder.Fill(object.get());
-        roots.push_back(object.get());
-        World::AddRoot(scene, std::move(object));
+        built.push_back(builder.Build(node));
+        roots.push_back(built.back().get());
     }
+    builder.Fill(roots);
+    for (auto& object : built) World::AddRoot(scene, std::move(object));
     for (GameObject* root : roots) World::ActivateSubtree(root);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace App {
+
+/// Command-line options of the desktop front end.
+struct Options {
+    std::string dataDir;       ///< --data-dir DIR
+    long long frames = -1;     ///< --frames N: run N frames then quit (-1: until asked to quit)
+    bool help = false;
+
+    /// Parses argv; on a bad option returns nothing and sets `error`.
+    static std::optional<Options> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace App

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/MainThread.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/RenderBackend.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+#include "tests/platform/engine/Probe.h"
+#include "tests/support/EngineTest.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::GameObject;
+using Engine::Object;
+using Engine::Ref;
+using Strings = std::vector<std::string>;
+
+class LifecycleTest : public TestSupport::EngineTest {
+protected:
+    LifecycleTest() { Probe::Journal().clear(); }
+    Probe* MakeProbe(const std::string& label, Engine::Transform* parent = nullptr) {
+        GameObject* o = GameObject::Create(label, parent);
+        auto* p = o->AddComponent<Probe>();
+        p->label = label;
+        return p;
+    }
+    Strings& journal = Probe::Journal();
+};
+
+/// Records frame phases as they happen.
+class PhaseRecorder : public Engine::RenderBackend {
+public:
+    void Render(const std::vector<Engine::Camera*>&) override { Probe::Journal().push_back("render"); }
+};
+
+Engine::Routine FramePhases() {
+    for (;;) {
+        co_await Engine::NextFrame{};
+        Probe::Journal().push_back("routine");
+        co_await Engine::WaitForEndOfFrame{};
+        Probe::Journal().push_back("endOfFrame");
+    }
+}
+
+TEST_F(LifecycleTest, FrameRunsItsPhasesInOrder) {
+    Engine::Loop::SetRenderer(std::make_shared<PhaseRecorder>());
+    Probe* p = MakeProbe("p");
+    p->logUpdates = true;
+    Tick();  // Start and the first Update
+    p->StartCoroutine(FramePhases());
+    Engine::Object::Destroy(MakeProbe("doomed")->GetGameObject());
+    Base::MainThread::Post([] { Probe::Journal().push_back("post"); });
+    journal.clear();
+    Tick();
+    EXPECT_EQ(journal, (Strings{"post", "doomed:Start", "p:Update", "routine", "p:LateUpdate", "render",
+                                "endOfFrame", "doomed:OnDisable", "doomed:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, HooksFollowActivationAndEnabling) {
+    Probe* parent = MakeProbe("parent");
+    parent->GetGameObject()->SetActive(false);
+    journal.clear();
+    Probe* child = MakeProbe("child", parent->GetTransform());
+    EXPECT_TRUE(journal.empty());  // inactive objects get no hooks
+    parent->GetGameObject()->SetActive(true);
+    EXPECT_EQ(journal, (Strings{"parent:OnEnable", "child:Awake", "child:OnEnable"}));
+    journal.clear();
+    child->SetEnabled(false);
+    child->SetEnabled(false);
+    Tick();
+    EXPECT_EQ(journal, (Strings{"child:OnDisable", "parent:Start"}));  // a disabled component waits for Start
+    journal.clear();
+    child->SetEnabled(true);
+    Tick();
+    EXPECT_EQ(journal, (Strings{"child:OnEnable", "child:Start"}));
+    journal.clear();
+    parent->GetGameObject()->SetActive(false);
+    EXPECT_EQ(journal, (Strings{"parent:OnDisable", "child:OnDisable"}));
+    EXPECT_FALSE(child->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(child->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(LifecycleTest, DestroyedObjectRefReadsEmptyFromTheEndOfThatFrame) {
+    Probe* p = MakeProbe("p");
+    Probe* child = MakeProbe("child", p->GetTransform());
+    Ref<GameObject> object(p->GetGameObject());
+    Ref<Probe> childRef(child);
+    Tick();
+    Object::Destroy(p->GetGameObject());
+    EXPECT_TRUE(object);  // still there for the rest of the frame
+    EXPECT_TRUE(object->IsDestroyRequested());
+    Tick();
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(LifecycleTest, TimedDestroyWaitsForGameTime) {
+    Probe* p = MakeProbe("p");
+    Ref<Probe> ref(p);
+    Object::Destroy(p, 0.5f);
+    Tick(29);
+    EXPECT_TRUE(ref);
+    Tick(2);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(GameObject::Find("p"));  // only the component went
+}
+
+TEST_F(LifecycleTest, ExceptionInHookIsLoggedAndOtherComponentsStillRun) {
+    Probe* bad = MakeProbe("bad");
+    Probe* good = MakeProbe("good");
+    bad->throwInUpdate = true;
+    good->logUpdates = true;
+    Tick(2);
+    EXPECT_EQ(log.Count(Base::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("probe failure"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "good:Update"), 2);
+}
+
+TEST_F(LifecycleTest, QuitHappensAtTheEndOfTheFrameAfterRendering) {
+    Engine::Loop::SetRenderer(std::make_shared<PhaseRecorder>());
+    Probe* p = MakeProbe("p");
+    Tick();
+    journal.clear();
+    Engine::Application::Quit();
+    EXPECT_FALSE(Engine::Loop::HasQuit());
+    Tick();
+    EXPECT_TRUE(Engine::Loop::HasQuit());
+    EXPECT_EQ(journal, (Strings{"render", "p:Quit", "p:OnDisable", "p:OnDestroy"}));
+    (void)p;
+}
+
+TEST_F(LifecycleTest, PauseReachesActiveComponents) {
+    MakeProbe("p");
+    Probe* off = MakeProbe("off");
+    off->GetGameObject()->SetActive(false);
+    journal.clear();
+    Engine::Loop::SetPaused(true);
+    Engine::Loop::SetPaused(false);
+    EXPECT_EQ(journal, (Strings{"p:Pause", "p:Resume"}));
+}
+
+TEST_F(LifecycleTest, FindAndGetComponentsInChildrenUseHierarchyOrder) {
+    Probe* root = MakeProbe("root");
+    Probe* a = MakeProbe("a", root->GetTransform());
+    Probe* a1 = MakeProbe("a1", a->GetTransform());
+    Probe* b = MakeProbe("b", root->GetTransform());
+    auto all = root->GetComponentsInChildren<Probe>();
+    EXPECT_EQ(all, (std::vector<Probe*>{root, a, a1, b}));
+    a->GetGameObject()->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(), (std::vector<Probe*>{root, b}));
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 4u);
+    EXPECT_EQ(GameObject::Find("a1"), nullptr);
+    EXPECT_EQ(GameObject::Find("b"), b->GetGameObject());
+    EXPECT_EQ(a1->GetComponentInParent<Probe>(), a1);
+    EXPECT_EQ(root->GetTransform()->Find("a/a1"), a1->GetTransform());
+}
+
+}  // namespace
+}  // namespace EngineTests

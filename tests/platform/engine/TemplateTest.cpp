@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Files.h"
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+#include "tests/platform/engine/Probe.h"
+#include "tests/support/EngineTest.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+class TemplateTest : public TestSupport::EngineTest {
+protected:
+    TemplateTest() {
+        Engine::Resources::SetRoot(dataDir.Path() / "resources");
+        Probe::Journal().clear();
+    }
+    void Write(const std::string& path, const std::string& text) {
+        ASSERT_TRUE(Base::Files::WriteAtomic(dataDir.Path() / "resources" / path, text));
+    }
+};
+
+constexpr const char* WidgetTemplate = R"({
+  "name": "Widget",
+  "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
+  "components": [
+    {"type": "Probe", "label": "root", "speed": 2.5, "target": {"ref": "Body/Head"},
+     "targetProbe": {"ref": "Body", "component": "Probe"}, "many": [{"ref": ""}, {"ref": "Body"}, null]}
+  ],
+  "children": [
+    {"name": "Body", "components": [{"type": "Probe", "label": "body", "target": {"ref": ""}}],
+     "children": [{"name": "Head", "active": false, "components": [{"type": "Probe", "label": "head"}]}]}
+  ]
+})";
+
+TEST_F(TemplateTest, TemplateWithReferencesLoadsAndInstantiates) {
+    Write("Prefabs/Widget.json", WidgetTemplate);
+    auto t = Engine::Resources::Load("Prefabs/Widget");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(Engine::Resources::Load("Prefabs/Widget"), t);  // cached while held
+
+    GameObject* copy = Engine::Instantiate(t);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), "Widget(Clone)");
+    auto* root = copy->GetComponent<Probe>();
+    EXPECT_EQ(root->speed, 2.5f);
+    GameObject* body = copy->GetTransform()->Find("Body")->GetGameObject();
+    GameObject* head = copy->GetTransform()->Find("Body/Head")->GetGameObject();
+    EXPECT_EQ(root->target, head);
+    EXPECT_EQ(root->targetProbe, body->GetComponent<Probe>());
+    ASSERT_EQ(root->many.size(), 3u);
+    EXPECT_EQ(root->many[0], copy);
+    EXPECT_EQ(root->many[1], body);
+    EXPECT_FALSE(root->many[2]);
+    EXPECT_EQ(body->GetComponent<Probe>()->target, copy);
+    EXPECT_NEAR(copy->GetTransform()->Position().y, 2.0f, 1e-5f);
+    EXPECT_FALSE(head->ActiveSelf());
+    // Fields and references are filled before the first Awake; the inactive head gets nothing.
+    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"root:Awake", "root:OnEnable", "body:Awake",
+                                                          "body:OnEnable"}));
+
+    // Two copies are independent.
+    GameObject* second = Engine::Instantiate(t, Vector3(0, 0, 0), Engine::Quaternion::Identity());
+    EXPECT_NE(second->GetComponent<Probe>()->target, head);
+    // A copy of a copy takes its current placement.
+    copy->GetTransform()->SetLocalPosition(Vector3(7, 0, 0));
+    GameObject* third = Engine::Instantiate(copy);
+    EXPECT_NEAR(third->GetTransform()->LocalPosition().x, 7.0f, 1e-5f);
+    EXPECT_EQ(third->GetComponent<Probe>()->target->Name(), "Head");
+}
+
+TEST_F(TemplateTest, InstantiateUnderParentKeepsLocalPlacement) {
+    Write("Prefabs/Widget.json", WidgetTemplate);
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform()->SetPosition(Vector3(10, 0, 0));
+    GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/Widget"), parent->GetTransform());
+    EXPECT_NEAR(copy->GetTransform()->Position().x, 11.0f, 1e-5f);
+    GameObject* world = Engine::Instantiate(Engine::Resources::Load("Prefabs/Widget"), parent->GetTransform(), true);
+    EXPECT_NEAR(world->GetTransform()->Position().x, 1.0f, 1e-5f);
+}
+
+struct BadFile {
+    const char* name;
+    const char* text;
+    const char* expected;  // part of the single error line
+};
+
+class BadTemplateTest : public TemplateTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadTemplateTest, FailsWithOneLineNamingFileAndPlace) {
+    Write("Prefabs/Bad.json", GetParam().text);
+    EXPECT_FALSE(Engine::Resources::Load("Prefabs/Bad"));
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("Prefabs/Bad.json"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find(GetParam().expected), std::string::npos) << lines[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTemplateTest,
+    ::testing::Values(
+        BadFile{"InvalidJson", "{\"name\": \"X\",\n \"components\": [}", "not valid JSON at line 2"},
+        BadFile{"UnknownComponent", R"({"name": "X", "children": [{"name": "Y", "components": [{"type": "NoSuchThing"}]}]})",
+                "X/Y: unknown component type 'NoSuchThing'"},
+        BadFile{"DanglingReference", R"({"name": "X", "components": [{"type": "Probe", "target": {"ref": "Missing/Child"}}]})",
+                "X: Probe.target: reference 'Missing/Child' points nowhere"},
+        BadFile{"NoName", R"({"components": []})", "needs a \"name\""}),
+    [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
+
+TEST_F(TemplateTest, MissingTemplateLogsAndReturnsNull) {
+    EXPECT_FALSE(Engine::Resources::Load("Prefabs/Nothing"));
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "Prefabs/Nothing"));
+}
+
+TEST_F(TemplateTest, WrongFieldKindIsLoggedAndLeavesTheDefault) {
+    Write("Prefabs/Typo.json", R"({"name": "T", "components": [{"type": "Probe", "speed": "fast"}]})");
+    GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/Typo"));
+    EXPECT_EQ(copy->GetComponent<Probe>()->speed, 0.0f);
+    EXPECT_TRUE(log.Contains("T: Probe.speed: expected a number"));
+}
+
+TEST_F(TemplateTest, RectTransformFieldsLayOutUnderTheParent) {
+    Write("Prefabs/Panel.json", R"({"name": "Panel", "rectTransform": {"sizeDelta": [200, 100]},
+      "children": [{"name": "Fill", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                    "offsetMin": [10, 10], "offsetMax": [-10, -10]}}]})");
+    GameObject* panel = Engine::Instantiate(Engine::Resources::Load("Prefabs/Panel"));
+    auto* fill = panel->GetTransform()->Find("Fill")->GetGameObject()->GetRectTransform();
+    ASSERT_TRUE(fill);
+    EXPECT_FLOAT_EQ(fill->GetRect().width, 180);
+    EXPECT_FLOAT_EQ(fill->GetRect().height, 80);
+}
+
+class SceneTest : public TemplateTest {
+protected:
+    SceneTest() {
+        Write("Scenes/BuildSettings.json", R"({"scenes": ["Boot", "Level"]})");
+        Write("Scenes/Boot.json", R"({"scene": "Boot", "objects": [{"name": "Keeper",
+              "components": [{"type": "Probe", "label": "keeper"}]}]})");
+        Write("Scenes/Level.json", R"({"scene": "Level", "objects": [{"name": "World",
+              "components": [{"type": "Probe", "label": "world", "target": {"ref": "Other/Inner"}}]},
+              {"name": "Other", "children": [{"name": "Inner"}]}]})");
+    }
+};
+
+TEST_F(SceneTest, AdditiveLoadWaitsForActivationAndReportsProgress) {
+    Engine::Scene* boot = Engine::SceneManager::LoadScene("Boot");
+    ASSERT_TRUE(boot);
+    EXPECT_EQ(boot->BuildIndex(), 0);
+    auto op = Engine::SceneManager::LoadSceneAsync("Level", Engine::LoadSceneMode::Additive);
+    op->SetAllowSceneActivation(false);
+    EXPECT_EQ(op->Progress(), 0.0f);
+    Tick(3);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(Engine::SceneManager::SceneCount(), 1);
+    op->SetAllowSceneActivation(true);
+    Tick();
+    ASSERT_TRUE(op->IsDone());
+    Engine::Scene* level = Engine::SceneManager::GetSceneByName("Level");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->BuildIndex(), 1);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene(), boot);  // additive keeps the active scene
+    auto roots = level->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetComponent<Probe>()->target->Name(), "Inner");
+    EXPECT_EQ(roots[0]->Name(), "World");  // scene objects keep their names
+
+    auto unload = Engine::SceneManager::UnloadSceneAsync(level);
+    ASSERT_TRUE(unload);
+    Tick();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_EQ(Engine::SceneManager::SceneCount(), 1);
+    EXPECT_FALSE(Engine::SceneManager::UnloadSceneAsync(boot));  // the last scene stays
+}
+
+TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
+    Engine::SceneManager::LoadScene("Boot");
+    GameObject* keeper = GameObject::Find("Keeper");
+    Engine::SceneManager::DontDestroyOnLoad(keeper);
+    Engine::Ref<GameObject> bootObject(GameObject::Create("temporary"));
+    auto op = Engine::SceneManager::LoadSceneAsync("Level");
+    Tick();
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_FALSE(bootObject);
+    EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "Level");
+    EXPECT_EQ(Engine::SceneManager::SceneCount(), 1);
+}
+
+TEST_F(SceneTest, MissingSceneFailsTheOperation) {
+    auto op = Engine::SceneManager::LoadSceneAsync("Nowhere", Engine::LoadSceneMode::Additive);
+    Tick();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->Failed());
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "Nowhere"));
+}
+
+}  // namespace
+}  // namespace EngineTests

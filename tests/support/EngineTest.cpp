@@ -1,0 +1,36 @@
+#include "tests/support/EngineTest.h"
+
+#include <cmath>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
+
+namespace TestSupport {
+
+EngineTest::EngineTest() {
+    Base::Log::SetConsoleEnabled(false);
+    Base::Log::SetEnabled(true);
+    Engine::Debug::SetLogEnabled(true);
+    Engine::Loop::Reset();
+    Engine::Loop::SetRenderer(nullptr);
+    Engine::Screen::SetSize(540, 960);
+    Engine::Application::SetPersistentDataPath(dataDir.Path() / "data");
+    Engine::Resources::SetRoot(SourceDir() / "resources");
+}
+
+EngineTest::~EngineTest() {
+    Engine::Loop::Reset();
+    Base::Log::SetConsoleEnabled(true);
+}
+
+void EngineTest::Tick(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        clock->AdvanceMicroseconds(static_cast<std::int64_t>(std::llround(dt * 1e6)));
+        Engine::Loop::Tick(dt);
+    }
+}
+
+}  // namespace TestSupport

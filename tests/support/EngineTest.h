@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "tests/support/TempDir.h"
+
+namespace TestSupport {
+
+/// A fresh engine per test: a manual clock, a temporary data directory, captured log lines (kept off the
+/// console), the null renderer and a fixed frame step.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Runs `frames` frames of `dt` seconds, moving the manual clock with them.
+    void Tick(int frames = 1, float dt = 1.0f / 60.0f);
+
+    std::shared_ptr<Base::ManualTimeSource> clock = std::make_shared<Base::ManualTimeSource>();
+    TempDir dataDir;
+    Base::LogCapture log;
+
+private:
+    Base::ScopedTimeSource clockScope{clock};
+};
+
+}  // namespace TestSupport
