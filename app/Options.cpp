@@ -14,9 +14,10 @@ bool ParseCount(std::string_view text, long long& out) {
 }  // namespace
 
 const char* Options::Usage() {
-    return "usage: brimlow [--data-dir DIR] [--frames N]\n"
-           "  --data-dir DIR  where the game keeps its save files\n"
-           "  --frames N      run N frames, then quit\n";
+    return "usage: brimlow [--data-dir DIR] [--frames N] [--set KEY=VALUE]...\n"
+           "  --data-dir DIR   where the game keeps its save files\n"
+           "  --frames N       run N frames, then quit\n"
+           "  --set KEY=VALUE  override a setting of resources/settings.json\n";
 }
 
 std::optional<Options> Options::Parse(int argc, char** argv, std::string& error) {
@@ -43,6 +44,14 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
                 error = "--frames needs a whole number of frames";
                 return std::nullopt;
             }
+        } else if (arg == "--set") {
+            const char* v = value(arg);
+            if (!v) return std::nullopt;
+            if (std::string_view(v).find('=') == std::string_view::npos) {
+                error = "--set needs KEY=VALUE";
+                return std::nullopt;
+            }
+            o.settings.emplace_back(v);
         } else {
             error = "unknown option " + std::string(arg);
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace App {
 
@@ -9,6 +10,7 @@ namespace App {
 struct Options {
     std::string dataDir;       ///< --data-dir DIR
     long long frames = -1;     ///< --frames N: run N frames then quit (-1: until asked to quit)
+    std::vector<std::string> settings;  ///< --set KEY=VALUE, in order
     bool help = false;
 
     /// Parses argv; on a bad option returns nothing and sets `error`.

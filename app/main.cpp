@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     Base::MainThread::BindToCurrentThread();
     if (!options->dataDir.empty()) Engine::Application::SetPersistentDataPath(options->dataDir);
+    for (const auto& assignment : options->settings) Engine::Settings::SetFromArgument(assignment);
+    Engine::Application::SetIdentifier(Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
 
     const auto& scenes = Engine::SceneManager::BuildScenes();
     if (scenes.empty() || !Engine::SceneManager::LoadScene(scenes.front())) {

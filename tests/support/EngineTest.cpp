@@ -7,6 +7,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Settings.h"
 
 namespace TestSupport {
 
@@ -19,6 +20,7 @@ EngineTest::EngineTest() {
     Engine::Screen::SetSize(540, 960);
     Engine::Application::SetPersistentDataPath(dataDir.Path() / "data");
     Engine::Resources::SetRoot(SourceDir() / "resources");
+    Engine::Settings::Reload();
 }
 
 EngineTest::~EngineTest() {
