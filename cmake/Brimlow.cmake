@@ -2,7 +2,8 @@
 
 add_library(brimlow_options INTERFACE)
 target_compile_options(brimlow_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(BRIMLOW_WERROR)
   target_compile_options(brimlow_options INTERFACE -Werror)
 endif()
