@@ -1,0 +1,14 @@
+#include "platform/widgets/Image.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldReader.h"
+
+REGISTER_COMPONENT(Widgets::Image)
+
+namespace Widgets {
+
+void Image::Deserialize(Engine::FieldReader& fields) {
+    fields.Read("color", color_);
+}
+
+}  // namespace Widgets
