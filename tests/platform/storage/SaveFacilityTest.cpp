@@ -48,12 +48,11 @@ TEST_F(SaveFacilityTest, WritesAndReadsRawBytesForTheDefaultAndANamedFile) {
 }
 
 TEST_F(SaveFacilityTest, DefaultsToThePersistentDataDirectory) {
-    std::filesystem::path previous = Engine::Application::PersistentDataPath();
     Engine::Application::SetPersistentDataPath(dir / "data");
     SaveFacility defaults;
     EXPECT_TRUE(defaults.WriteBytes("gt.sav", Payload("x")));
     EXPECT_TRUE(Base::Files::Exists(dir / "data" / "gt.sav"));
-    Engine::Application::SetPersistentDataPath(previous);
+    Engine::Application::SetPersistentDataPath({});  // back to the default, found on next use
 }
 
 TEST_F(SaveFacilityTest, RefusesNamesThatAreNotPlainFileNames) {
