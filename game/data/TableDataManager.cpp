@@ -57,7 +57,7 @@ Engine::Routine TableDataManager::LoadTableData() {
 }
 
 Engine::Routine TableDataManager::LoadTableFromBundle(std::shared_ptr<TableAssetSource> source,
-                                                      std::string path, RowFactory makeRow) {
+                                                      std::string path, RowFactory makeRow) const {
     std::shared_ptr<TableAssetRequest> request;
     if (source) {
         request = source->LoadAsync(path);

@@ -77,8 +77,10 @@ public:
     void ResetCountsForTests() { coloringObjectCountByThemeId.reset(); }
 
 private:
-    static Engine::Routine LoadTableFromBundle(std::shared_ptr<TableAssetSource> source, std::string path,
-                                               RowFactory makeRow);
+    // A member although it uses no member: clang 14 cannot build free coroutines with its function sanitizer
+    // (the fuzz build).
+    Engine::Routine LoadTableFromBundle(std::shared_ptr<TableAssetSource> source, std::string path,
+                                        RowFactory makeRow) const;
 
     std::shared_ptr<TableAssetSource> source_;
     /// Diorama id (the rows' DioramaId) to its number of colouring-object rows.
