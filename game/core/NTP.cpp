@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "platform/base/Clock.h"
 #include "platform/engine/Settings.h"
@@ -31,7 +32,9 @@ const char* ToString(NTPState state) {
     return "?";
 }
 
-/// One started query, shared with the threads that work it.
+/// One started query, shared with the threads that work it. Once `Cancel` has returned, no thread of the
+/// query reports, reads the clock or touches the socket any more; a thread still resolving the name only
+/// finds the query cancelled when it comes back.
 struct NTP::Query : std::enable_shared_from_this<NTP::Query> {
     Query(std::string h, std::uint16_t p, ResultCallback c)
         : host(std::move(h)), port(p), callback(std::move(c)) {}
@@ -39,23 +42,24 @@ struct NTP::Query : std::enable_shared_from_this<NTP::Query> {
     void Begin();
     void OnResolved(const Net::ResolveResult& resolved);
     void OnReceived(const Net::ReceiveResult& received);
-    /// Reports once; later reports and reports after cancelling are dropped.
-    void Report(NTPState state, std::string error, DateTime time);
-    void ReportFailure(NTPState state, std::string error) {
-        Report(state, std::move(error), DateTime::UtcNow());
-    }
+    /// Reports once, with the device's current time when no time is given; later reports and reports after
+    /// cancelling are dropped.
+    void Report(NTPState state, std::string error, std::optional<DateTime> time = std::nullopt);
     void ReleaseSocket();
     void Cancel();
 
     const std::string host;
     const std::uint16_t port;
 
-    // Held while the callback runs, so that cancelling waits for a report in progress. Recursive, because a
-    // callback may end its own query.
+    // Held while a result is worked out and reported, so that cancelling waits for a report in progress.
+    // Recursive, because a callback may end its own query.
     std::recursive_mutex reportMutex;
     ResultCallback callback;
     bool reported = false;
     std::atomic<bool> cancelled{false};
+
+    // Held while the resolved query opens its socket and sends, so that cancelling waits for that too.
+    std::recursive_mutex workMutex;
 
     std::mutex mutex;  // guards the fields below
     std::shared_ptr<Net::UdpSocket> socket;
@@ -70,23 +74,22 @@ void NTP::Query::Begin() {
 }
 
 void NTP::Query::OnResolved(const Net::ResolveResult& resolved) {
+    std::lock_guard work(workMutex);
     if (cancelled.load())
         return;
     if (!resolved.Ok()) {
-        ReportFailure(NTPState::ErrorInitSocket, resolved.error);
+        Report(NTPState::ErrorInitSocket, resolved.error);
         return;
     }
     Net::Endpoint server = resolved.addresses.front();
     std::string error;
     std::shared_ptr<Net::UdpSocket> opened = Net::UdpSocket::Open(server.Family(), &error);
     if (!opened) {
-        ReportFailure(NTPState::ErrorInitSocket, error);
+        Report(NTPState::ErrorInitSocket, error);
         return;
     }
     {
         std::lock_guard lock(mutex);
-        if (cancelled.load())
-            return;
         socket = opened;
         endPoint = server;
     }
@@ -94,7 +97,7 @@ void NTP::Query::OnResolved(const Net::ResolveResult& resolved) {
     Base::Status receiving =
         opened->BeginReceive(BufferSize, [self](Net::ReceiveResult received) { self->OnReceived(received); });
     if (!receiving) {
-        ReportFailure(NTPState::ErrorInitReceive, receiving.Message());
+        Report(NTPState::ErrorInitReceive, receiving.Message());
         ReleaseSocket();
         return;
     }
@@ -107,64 +110,69 @@ void NTP::Query::OnResolved(const Net::ResolveResult& resolved) {
     Base::Status sent = opened->SendTo(server, request);
     if (!sent) {
         // Reported before closing, so the receive that the close ends cannot report first.
-        ReportFailure(NTPState::ErrorInitSend, sent.Message());
+        Report(NTPState::ErrorInitSend, sent.Message());
         ReleaseSocket();
     }
 }
 
 void NTP::Query::OnReceived(const Net::ReceiveResult& received) {
-    Net::Endpoint server;
-    std::int64_t sentAt;
     {
-        std::lock_guard lock(mutex);
-        server = endPoint;
-        sentAt = pingDuration;
-    }
-    if (!received.Ok()) {
-        ReportFailure(NTPState::ErrorReceive, received.error);
-    } else if (received.bytes.empty()) {
-        ReportFailure(NTPState::ErrorReceiveNoData, "");
-    } else if (received.bytes.size() < BufferSize) {
-        ReportFailure(NTPState::ErrorReceive, "answer of " + std::to_string(received.bytes.size()) +
-                                                  " bytes is shorter than " + std::to_string(BufferSize));
-    } else if (!(received.from == server)) {
-        ReportFailure(NTPState::ErrorReceive, "answer from " + received.from.ToString() +
-                                                  ", not from the server " + server.ToString());
-    } else {
-        std::span<const std::uint8_t, BufferSize> answer(received.bytes.data(), BufferSize);
-        std::string invalid = CheckAnswer(answer);
-        if (!invalid.empty()) {
-            ReportFailure(NTPState::ErrorReceive, invalid);
-        } else {
-            std::uint32_t seconds = 0, fraction = 0;
-            for (int i = 0; i < 4; ++i) {
-                seconds = (seconds << 8) | answer[40 + i];
-                fraction = (fraction << 8) | answer[44 + i];
+        std::lock_guard report(reportMutex);
+        if (!reported && !cancelled.load()) {
+            Net::Endpoint server;
+            std::int64_t sentAt;
+            {
+                std::lock_guard lock(mutex);
+                server = endPoint;
+                sentAt = pingDuration;
             }
-            // Request-to-answer time in ticks of 100 ns, whole seconds apart so that a long wait cannot
-            // overflow.
-            std::int64_t elapsed = Base::Clock::HighResolutionTicks() - sentAt;
-            std::int64_t frequency = Base::Clock::HighResolutionFrequency();
-            std::int64_t roundTrip =
-                elapsed / frequency * TicksPerSecond + elapsed % frequency * TicksPerSecond / frequency;
-            try {
-                DateTime serverTime(TimestampToTicks(seconds, fraction) + roundTrip / 2);
-                Report(NTPState::NoError, "", serverTime);
-            } catch (const std::exception& e) {
-                ReportFailure(NTPState::ErrorReceive, e.what());
+            if (!received.Ok()) {
+                Report(NTPState::ErrorReceive, received.error);
+            } else if (received.bytes.empty()) {
+                Report(NTPState::ErrorReceiveNoData, "");
+            } else if (received.bytes.size() < BufferSize) {
+                Report(NTPState::ErrorReceive, "answer of " + std::to_string(received.bytes.size()) +
+                                                   " bytes is shorter than " + std::to_string(BufferSize));
+            } else if (!(received.from == server)) {
+                Report(NTPState::ErrorReceive, "answer from " + received.from.ToString() +
+                                                   ", not from the server " + server.ToString());
+            } else {
+                std::span<const std::uint8_t, BufferSize> answer(received.bytes.data(), BufferSize);
+                std::string invalid = CheckAnswer(answer);
+                if (!invalid.empty()) {
+                    Report(NTPState::ErrorReceive, invalid);
+                } else {
+                    std::uint32_t seconds = 0, fraction = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        seconds = (seconds << 8) | answer[40 + i];
+                        fraction = (fraction << 8) | answer[44 + i];
+                    }
+                    // Request-to-answer time in ticks of 100 ns, whole seconds apart so that a long wait
+                    // cannot overflow.
+                    std::int64_t elapsed = Base::Clock::HighResolutionTicks() - sentAt;
+                    std::int64_t frequency = Base::Clock::HighResolutionFrequency();
+                    std::int64_t roundTrip = elapsed / frequency * TicksPerSecond +
+                                             elapsed % frequency * TicksPerSecond / frequency;
+                    try {
+                        DateTime serverTime(TimestampToTicks(seconds, fraction) + roundTrip / 2);
+                        Report(NTPState::NoError, "", serverTime);
+                    } catch (const std::exception& e) {
+                        Report(NTPState::ErrorReceive, e.what());
+                    }
+                }
             }
         }
     }
     ReleaseSocket();
 }
 
-void NTP::Query::Report(NTPState state, std::string error, DateTime time) {
+void NTP::Query::Report(NTPState state, std::string error, std::optional<DateTime> time) {
     std::lock_guard lock(reportMutex);
     if (reported || cancelled.load())
         return;
     reported = true;
     if (callback)
-        callback(NTPResultData{state, std::move(error), time});
+        callback(NTPResultData{state, std::move(error), time ? *time : DateTime::UtcNow()});
 }
 
 void NTP::Query::ReleaseSocket() {
@@ -183,7 +191,8 @@ void NTP::Query::Cancel() {
         std::lock_guard lock(reportMutex);
         cancelled.store(true);
     }
-    ReleaseSocket();
+    { std::lock_guard work(workMutex); }  // waits for a send in progress
+    ReleaseSocket();                      // the last owner: waits for the receive thread
 }
 
 NTP::NTP() : NTP(Engine::Settings::GetString("ntpHost", "pool.ntp.org"), PORT) {
