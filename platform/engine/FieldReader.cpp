@@ -40,8 +40,8 @@ void FieldReader::Error(std::string_view name, std::string_view what) const {
     Base::Log::Error(context_.File() + ": " + place_ + "." + std::string(name) + ": " + std::string(what));
 }
 
-void FieldReader::ReferenceError(const std::string& place, const std::string& what) const {
-    Base::Log::Error(context_.File() + ": " + place + ": " + what);
+void FieldReader::ReferenceError(const InstantiateContext& context, const std::string& place, const std::string& what) {
+    Base::Log::Error(context.File() + ": " + place + ": " + what);
 }
 
 bool FieldReader::ReadValue(const nlohmann::json& v, bool& out, const std::string& name) {

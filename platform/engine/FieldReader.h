@@ -132,14 +132,17 @@ private:
                                     ? v["component"].get<std::string>() : std::string();
         std::string place = place_ + "." + name;
         Ref<T>* target = &out;
-        context_.AddReference(v["ref"].get<std::string>(), place, [target, component, place, this](GameObject* o) {
-            AssignReference(*target, o, component, place);
+        // Resolved after this reader is gone: capture only what outlives it.
+        InstantiateContext* context = &context_;
+        context_.AddReference(v["ref"].get<std::string>(), place, [target, component, place, context](GameObject* o) {
+            AssignReference(*target, o, component, place, *context);
         });
         return true;
     }
 
     template <class T>
-    void AssignReference(Ref<T>& target, GameObject* o, const std::string& component, const std::string& place) {
+    static void AssignReference(Ref<T>& target, GameObject* o, const std::string& component, const std::string& place,
+                                InstantiateContext& context) {
         if constexpr (std::is_same_v<T, GameObject>) {
             target = Ref<T>(o);
         } else {
@@ -151,10 +154,10 @@ private:
                     }
                 }
             }
-            ReferenceError(place, "'" + o->Name() + "' has no component of the referenced type");
+            ReferenceError(context, place, "'" + o->Name() + "' has no component of the referenced type");
         }
     }
-    void ReferenceError(const std::string& place, const std::string& what) const;
+    static void ReferenceError(const InstantiateContext& context, const std::string& place, const std::string& what);
 
     const nlohmann::json& fields_;
     InstantiateContext& context_;

@@ -130,6 +130,14 @@ TEST_F(TemplateTest, WrongFieldKindIsLoggedAndLeavesTheDefault) {
     EXPECT_TRUE(log.Contains("T: Probe.speed: expected a number"));
 }
 
+TEST_F(TemplateTest, ReferenceToAnObjectWithoutTheComponentStaysEmpty) {
+    Write("Prefabs/NoProbe.json", R"({"name": "N", "components": [{"type": "Probe", "targetProbe": {"ref": "Plain"}}],
+      "children": [{"name": "Plain"}]})");
+    GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/NoProbe"));
+    EXPECT_FALSE(copy->GetComponent<Probe>()->targetProbe);
+    EXPECT_TRUE(log.Contains("N: Probe.targetProbe: 'Plain' has no component of the referenced type"));
+}
+
 TEST_F(TemplateTest, RectTransformFieldsLayOutUnderTheParent) {
     Write("Prefabs/Panel.json", R"({"name": "Panel", "rectTransform": {"sizeDelta": [200, 100]},
       "children": [{"name": "Fill", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
