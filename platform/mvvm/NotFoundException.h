@@ -1,15 +1,13 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
 namespace Mvvm {
 
-/// What the framework raises when something it looks up does not exist (a window manager, a template, a
-/// service, a converter).
+/// Raised when something the code cannot go on without is missing (a scene component, a service).
 class NotFoundException : public std::runtime_error {
 public:
-    explicit NotFoundException(const std::string& message) : std::runtime_error(message) {}
+    using std::runtime_error::runtime_error;
 };
 
 }  // namespace Mvvm

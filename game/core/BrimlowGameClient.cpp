@@ -1,0 +1,206 @@
+#include "game/core/BrimlowGameClient.h"
+
+#include <utility>
+
+#include "game/coloring/CameraManager.h"
+#include "game/core/AudioService.h"
+#include "game/core/LaunchGameState.h"
+#include "game/core/SpriteAtlasService.h"
+#include "game/core/ThirdPartyManager.h"
+#include "game/data/GameDataSave.h"
+#include "game/data/GameDataService.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/BrimlowGUIManager.h"
+#include "game/ui/ResourcesViewLocator.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/FindObjects.h"
+#include "platform/engine/Settings.h"
+#include "platform/mvvm/ApplicationContext.h"
+#include "platform/mvvm/LogManager.h"
+#include "platform/mvvm/NotFoundException.h"
+
+REGISTER_COMPONENT(Content::Game::BrimlowGameClient)
+
+namespace Content::Game {
+namespace {
+
+const Mvvm::Logger& Log() {
+    return Mvvm::LogManager::GetLogger<BrimlowGameClient>();
+}
+
+constexpr const char* GooglePlayStorePrefix = "market://details?id=";
+/// The other store's page address is a setting; this build never targets that store.
+constexpr const char* AppleAppStorePageSetting = "appleAppStorePageUrl";
+
+Engine::Routine QuitAtEndOfFrame() {
+    co_await Engine::WaitForEndOfFrame{};
+    Engine::Application::Quit();
+}
+
+}  // namespace
+
+BrimlowGameClient::BrimlowGameClient() = default;
+
+BrimlowGameClient::~BrimlowGameClient() = default;
+
+void BrimlowGameClient::Initialize() {
+    if (initialized)
+        return;
+
+    if (auto analytics = Analytics::AnalyticsManager::Instance())
+        analytics->Initialize();
+
+    if (auto cameras = ::CameraManager::Instance())
+        cameras->SetStartupMainCamera(Engine::Camera::Main());
+
+    Mvvm::ServiceContainer& container = Mvvm::ApplicationContext::GetApplicationContext().GetContainer();
+    // The data-binding service bundle starts on `container` here; it arrives with the binding sets.
+
+    container.Register<Content::ResourcesViewLocator>(std::make_shared<Content::ResourcesViewLocator>());
+    localResources = std::make_shared<Mvvm::LocalResources>();
+    container.Register<Mvvm::LocalResources>(localResources);
+    gameDataService = std::make_shared<Content::Service::GameDataService>();
+    container.Register<Content::Service::GameDataService>(gameDataService);
+    audioService = std::make_shared<Content::Service::AudioService>();
+    container.Register<Content::Service::AudioService>(audioService);
+    spriteAtlasService = std::make_shared<Content::Service::SpriteAtlasService>();
+    container.Register<Content::Service::SpriteAtlasService>(spriteAtlasService);
+
+    routineExecutor = std::make_shared<Mvvm::RoutineExecutor>();
+    initialized = true;
+    Log().Info(
+        "Initialized: registered ResourcesViewLocator, LocalResources, GameDataService, AudioService, "
+        "SpriteAtlasService");
+}
+
+void BrimlowGameClient::StartGameState() {
+    if (stateMachine)
+        return;
+    stateMachine = std::make_unique<GameFramework::FSM::FiniteStateMachine>(
+        this, Engine::Ref<Engine::Object>(this),
+        GameFramework::FSM::StateType::Of<Content::GameState::LaunchGameState>());
+    stateMachine->Start();
+    Log().Info("Game-state machine started with LaunchGameState");
+}
+
+Engine::Ref<Content::BrimlowGUIManager> BrimlowGameClient::GUIManager() {
+    if (!guiManager)
+        guiManager = Engine::FindObjectOfType<Content::BrimlowGUIManager>();
+    return guiManager;
+}
+
+Engine::Ref<::ThirdPartyManager> BrimlowGameClient::ThirdPartyManager() {
+    if (!thirdPartyManager)
+        thirdPartyManager = GetGameObject()->AddComponent<::ThirdPartyManager>();
+    return thirdPartyManager;
+}
+
+std::shared_ptr<IBundleResources> BrimlowGameClient::BundleResources() {
+    if (!bundleResources) {
+        if (!bundleResourcesFactory) {
+            Log().Error("No bundle resources: nothing has been set up to build them");
+            return nullptr;
+        }
+        bundleResources = bundleResourcesFactory->CreateBundleResources();
+    }
+    return bundleResources;
+}
+
+void BrimlowGameClient::SetBundleResourcesFactory(std::shared_ptr<IBundleResourcesFactory> factory) {
+    bundleResourcesFactory = std::move(factory);
+}
+
+Mvvm::SceneLoadingResult BrimlowGameClient::LoadSceneAsyncFromBundle(std::string_view sceneName,
+                                                                     Engine::LoadSceneMode mode) {
+    std::shared_ptr<IBundleResources> resources = BundleResources();
+    if (!resources) {
+        Mvvm::SceneLoadingResult failed = Mvvm::SceneLoadingResult::Create();
+        failed.SetState(Mvvm::LoadState::Failed);
+        failed.SetException(Mvvm::NotFoundException("No bundle resources to load the scene '" +
+                                                    std::string(sceneName) + "' from"));
+        return failed;
+    }
+    Mvvm::SceneLoadingResult result = resources->LoadSceneAsync(sceneName, mode);
+    result.SetAllowSceneActivation(false);
+    return result;
+}
+
+void BrimlowGameClient::SaveGame() {
+    if (!initialized || !gameDataService)
+        return;
+    if (!gameDataService->IsPossibleSave())
+        return;
+    if (!gameDataSave)
+        gameDataSave = std::make_unique<Content::GameData::GameDataSave>();
+    gameDataSave->Save(*gameDataService);
+}
+
+void BrimlowGameClient::LoadGameOrCreateNewGame() {
+    if (!gameDataService)
+        return;
+    if (!Content::GameData::GameDataSave::DefaultSaveFileExists()) {
+        gameDataService->CreateNewGameData();
+        return;
+    }
+    if (!gameDataSave)
+        gameDataSave = std::make_unique<Content::GameData::GameDataSave>();
+    gameDataSave->Load(*gameDataService);
+}
+
+bool BrimlowGameClient::OpenStore() {
+    switch (deployMarket) {
+        case GameFramework::DeployMarket::GooglePlay:
+            Engine::Application::OpenURL(GooglePlayStorePrefix + Engine::Application::Identifier());
+            return true;
+        case GameFramework::DeployMarket::AppleAppStore: {
+            std::string address = Engine::Settings::GetString(AppleAppStorePageSetting);
+            if (address.empty()) {
+                Log().Warn(std::string("No store page address: the setting ") + AppleAppStorePageSetting +
+                           " is empty");
+                return false;
+            }
+            Engine::Application::OpenURL(address);
+            return true;
+        }
+        case GameFramework::DeployMarket::None:
+            break;
+    }
+    return false;
+}
+
+bool BrimlowGameClient::OpenReview() {
+    if (deployMarket != GameFramework::DeployMarket::GooglePlay)
+        return false;
+    Engine::Application::OpenURL(GooglePlayStorePrefix + Engine::Application::Identifier());
+    return true;
+}
+
+void BrimlowGameClient::QuitGame() {
+    StartCoroutine(QuitAtEndOfFrame());
+}
+
+void BrimlowGameClient::OnApplicationPause(bool paused) {
+    if (!paused)
+        return;
+    SaveOnLeave("OnApplicationPause");
+}
+
+void BrimlowGameClient::OnApplicationQuit() {
+    SaveOnLeave("OnApplicationQuit");
+}
+
+void BrimlowGameClient::SaveOnLeave(std::string_view hook) {
+    if (!gameDataService)
+        return;
+    Engine::Debug::Log(std::string(hook) + " save start");
+    if (auto player = gameDataService->GetPlayerGameData())
+        player->RecordLastPlayUnixTime();
+    // A failure leaves the end line out and goes to the engine's hook boundary.
+    SaveGame();
+    Engine::Debug::Log(std::string(hook) + " save end");
+}
+
+}  // namespace Content::Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/BaseState.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+namespace GameFramework::FSM {
+
+/// The example menu state. It loads the canvases "MainMenu" (button "PlayButton", text "FrameCount") and
+/// "ScreenFade" (image "Cover"), fades the cover out over 1 s and hides it, then shows the frames spent on
+/// the menu each frame until asked to leave; the play button requests `StatePlay`. On leaving it fades the
+/// cover in over 1 s, destroys both canvases and switches.
+class StateMainMenu : public BaseState {
+public:
+    static constexpr float FadeSeconds = 1.0f;
+    static constexpr const char* FrameCountPrefix = "Frames spent on menu: ";
+
+    Engine::Routine Execute() override;
+
+private:
+    /// Moves the cover's alpha linearly by game time; ends at the first frame at or past the end.
+    Engine::Routine FadeCover(float from, float to);
+    void SetCoverAlpha(float alpha);
+
+    Engine::Ref<Engine::GameObject> mainMenu_;
+    Engine::Ref<Engine::GameObject> screenFade_;
+    Engine::Ref<Widgets::Image> cover_;
+    Engine::Ref<Widgets::Text> frameCount_;
+};
+
+}  // namespace GameFramework::FSM

@@ -1,0 +1,5 @@
+#include "game/core/ThirdPartyManager.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+REGISTER_COMPONENT(ThirdPartyManager)
