@@ -21,10 +21,6 @@ Executors& Executors::Instance() {
     return *instance;
 }
 
-Engine::Coroutine Executors::RunOnCoroutine(Engine::Routine routine) {
-    return Instance().StartCoroutine(std::move(routine));
-}
-
 void Executors::AddStepper(Stepper stepper) {
     Instance().steppers_.push_back(Entry{std::move(stepper), Engine::Time::GetFrameCount()});
 }

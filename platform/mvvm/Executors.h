@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
 
 namespace Mvvm {
 
-/// The framework's task runner: one component on an object kept across scene changes, made on first use.
-/// It hosts routines that must outlive the screens that start them (asynchronous loads) and steps the
-/// window transitions once per frame, in the update phase, by the unscaled frame time.
+/// Steps the window transitions: one component on an object kept across scene changes, made on first use,
+/// that calls its steppers once per frame in the update phase with the unscaled frame time (so a wait on a
+/// transition, checked in the routine phase, ends in the frame its animation ends).
 class Executors : public Engine::Component {
 public:
     /// Called once per frame with the unscaled frame time until it returns true.
@@ -19,8 +18,6 @@ public:
 
     static Executors& Instance();
 
-    /// Starts a routine on the executor (its first step runs inside this call).
-    static Engine::Coroutine RunOnCoroutine(Engine::Routine routine);
     /// Adds a stepper; it is first called in the frame after the one it was added in.
     static void AddStepper(Stepper stepper);
     /// Runs an action at the start of the next update phase.

@@ -2,7 +2,7 @@
 
 namespace Mvvm {
 
-ViewModelBase::ViewModelBase(std::shared_ptr<Messenger> messenger) : messenger_(std::move(messenger)) {}
+ViewModelBase::ViewModelBase(Messenger* messenger) : messenger_(messenger) {}
 
 ViewModelBase::~ViewModelBase() = default;
 
@@ -11,7 +11,7 @@ void ViewModelBase::Dispose() {
         return;
     disposed_ = true;
     OnDispose();
-    messenger_.reset();
+    messenger_ = nullptr;
 }
 
 }  // namespace Mvvm
