@@ -1,5 +1,11 @@
 # Shared build rules: warnings, sanitizers, and the helpers every folder uses.
 
+# GCC 12 destroys temporaries of a co_await expression twice (a by-value argument of the awaited call, a
+# lambda's captures), which corrupts memory in routines. The presets build with clang.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  message(FATAL_ERROR "GCC ${CMAKE_CXX_COMPILER_VERSION} miscompiles coroutines; build with clang (use the presets)")
+endif()
+
 add_library(brimlow_options INTERFACE)
 target_compile_options(brimlow_options INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
@@ -9,13 +15,15 @@ if(BRIMLOW_WERROR)
 endif()
 if(BRIMLOW_SANITIZE)
   target_compile_options(brimlow_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+    $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
   target_link_options(brimlow_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 if(BRIMLOW_FUZZ)
   # Coverage for libFuzzer in every library, with the sanitizers that make its findings crash.
   target_compile_options(brimlow_options INTERFACE
-    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+    $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
   target_link_options(brimlow_options INTERFACE -fsanitize=address,undefined)
 endif()
 # Keep every linked library loaded even when no symbol of it is referenced: its registrations must run.

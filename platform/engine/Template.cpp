@@ -134,6 +134,9 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string fil
     } catch (const nlohmann::json::parse_error& e) {
         error = file + ": not valid JSON at " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
         return nullptr;
+    } catch (const nlohmann::json::exception& e) {
+        error = file + ": not valid JSON: " + e.what();  // e.g. a number out of range
+        return nullptr;
     }
     auto t = std::make_shared<Template>();
     t->file_ = std::move(file);

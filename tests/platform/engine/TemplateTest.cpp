@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "X/Y: unknown component type 'NoSuchThing'"},
         BadFile{"DanglingReference", R"({"name": "X", "components": [{"type": "Probe", "target": {"ref": "Missing/Child"}}]})",
                 "X: Probe.target: reference 'Missing/Child' points nowhere"},
-        BadFile{"NoName", R"({"components": []})", "needs a \"name\""}),
+        BadFile{"NoName", R"({"components": []})", "needs a \"name\""},
+        BadFile{"NumberOverflow", R"({"name": "X", "layer": 1e999})", "not valid JSON"}),
     [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
 
 TEST_F(TemplateTest, MissingTemplateLogsAndReturnsNull) {

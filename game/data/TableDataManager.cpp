@@ -1,0 +1,143 @@
+#include "game/data/TableDataManager.h"
+
+#include <exception>
+
+#include "game/data/ColoringObjectTable.h"
+#include "game/data/DioramaTable.h"
+#include "game/data/ItemTable.h"
+#include "game/data/Multilingual.h"
+#include "game/data/PR.h"
+#include "game/data/PlayerTable.h"
+#include "game/data/ThemeTable.h"
+#include "platform/base/Log.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+
+REGISTER_COMPONENT(Content::TableDataManager)
+
+namespace Content {
+namespace {
+
+template <class Row>
+std::shared_ptr<const Row> Lookup(const Table::Dictionary<Row>& table, std::int32_t id) {
+    const std::shared_ptr<const Row>* row = table.Find(id);
+    return row ? *row : nullptr;
+}
+
+template <class Row>
+TableDataManager::RowFactory Factory() {
+    return [] { return std::make_shared<Row>(); };
+}
+
+}  // namespace
+
+std::string TableDataManager::TableAssetPath(std::string_view tableName) {
+    return std::string(TableAssetFolder) + std::string(tableName) + ".bytes";
+}
+
+Engine::Routine TableDataManager::LoadTableData() {
+    std::shared_ptr<TableAssetSource> source = source_;
+    if (!source)
+        Base::Log::Error("TableDataManager: no table asset source; every table stays empty");
+    while (source && !source->IsReady())
+        co_await Engine::NextFrame{};
+    const std::pair<const char*, RowFactory> tables[] = {
+        {"PlayerTable", Factory<::PlayerTable>()},
+        {"ItemTable", Factory<::ItemTable>()},
+        {"ThemeTable", Factory<::ThemeTable>()},
+        {"DioramaTable", Factory<::DioramaTable>()},
+        {"ColoringObjectTable", Factory<::ColoringObjectTable>()},
+        {"PR", Factory<::PR>()},
+    };
+    for (const auto& [name, makeRow] : tables) {
+        // Built outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+        Engine::Routine step = LoadTableFromBundle(source, TableAssetPath(name), makeRow);
+        co_await std::move(step);
+    }
+}
+
+Engine::Routine TableDataManager::LoadTableFromBundle(std::shared_ptr<TableAssetSource> source,
+                                                      std::string path, RowFactory makeRow) const {
+    std::shared_ptr<TableAssetRequest> request;
+    if (source) {
+        request = source->LoadAsync(path);
+    }
+    if (!request) {
+        request = std::make_shared<TableAssetRequest>();
+        request->Fail("no table asset source");
+    }
+    // A named awaitable: GCC 12 destroys temporaries of a co_await expression twice.
+    Engine::WaitUntil loaded([request] { return request->IsDone(); });
+    co_await loaded;
+    if (request->Failed())
+        Base::Log::Error("Load failure.Error:" + request->Error());
+    if (const std::vector<std::uint8_t>* bytes = request->Bytes()) {
+        ReadTableRows(path, *bytes, makeRow);
+    } else {
+        Base::Log::Error("data is null : " + path);
+    }
+    co_await Engine::NextFrame{};
+}
+
+int TableDataManager::ReadTableRows(std::string_view path, std::span<const std::uint8_t> data,
+                                    const RowFactory& makeRow) {
+    TableReader reader(data);
+    int count = 0;
+    try {
+        while (reader.Position() < reader.Length()) {
+            std::shared_ptr<BReader> row = makeRow();
+            if (!row->Read(reader))
+                break;
+            row->Regist();
+            ++count;
+        }
+        Engine::Debug::Log(std::string(path) + " Complete : " + std::to_string(count) + ", " +
+                           std::to_string(data.size()));
+    } catch (const std::exception& e) {
+        Base::Log::Error(std::string("Load failure.Error:") + e.what() + " (" + std::string(path) + ")");
+    }
+    return count;
+}
+
+void TableDataManager::PrepareAfterTableLoad() {
+    if (coloringObjectCountByThemeId)
+        return;
+    coloringObjectCountByThemeId.emplace();
+    for (const auto& [id, row] : Table::ColoringObjectTable) {
+        ++(*coloringObjectCountByThemeId)[row->DioramaId];
+    }
+}
+
+std::shared_ptr<const ::PlayerTable> TableDataManager::GetPlayerTableRow(std::int32_t id) const {
+    return Lookup(Table::PlayerTable, id);
+}
+
+std::shared_ptr<const ::ItemTable> TableDataManager::GetItemTableRow(std::int32_t id) const {
+    return Lookup(Table::ItemTable, id);
+}
+
+std::shared_ptr<const ::ThemeTable> TableDataManager::GetThemeTableRow(std::int32_t id) const {
+    return Lookup(Table::ThemeTable, id);
+}
+
+std::shared_ptr<const ::DioramaTable> TableDataManager::GetDioramaTableRow(std::int32_t dioramaId) const {
+    return Lookup(Table::DioramaTable, dioramaId);
+}
+
+std::shared_ptr<const ::ColoringObjectTable> TableDataManager::GetColoringObjectTable(std::int32_t id) const {
+    return Lookup(Table::ColoringObjectTable, id);
+}
+
+std::int32_t TableDataManager::GetDioramaColoringObjectCount(std::int32_t dioramaId) const {
+    if (!coloringObjectCountByThemeId)
+        return 0;
+    const std::int32_t* count = coloringObjectCountByThemeId->Find(dioramaId);
+    return count ? *count : 0;
+}
+
+std::string TableDataManager::GetTextFromMultilinual(std::int32_t key) const {
+    auto row = Lookup(Table::Multilingual, key);
+    return row ? row->Kor : std::string();
+}
+
+}  // namespace Content

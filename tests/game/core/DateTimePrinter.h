@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "game/core/DateTime.h"
+
+namespace Brimlow::Utils {
+
+/// Readable date-times in test failures.
+inline void PrintTo(const DateTime& value, std::ostream* out) {
+    *out << value.ToString();
+}
+
+}  // namespace Brimlow::Utils
