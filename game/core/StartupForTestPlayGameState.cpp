@@ -6,7 +6,7 @@
 
 namespace Content::GameState {
 
-Engine::Routine StartupForTestPlayGameState::Execute() {
+Mvvm::Transition StartupForTestPlayGameState::OpenWindow() {
     Game::BrimlowGameClient* client = Client();
     auto viewModel =
         Startup::IStartupViewModel::Create(client ? &client->Messenger() : nullptr, true, playForDiorama);
@@ -14,16 +14,22 @@ Engine::Routine StartupForTestPlayGameState::Execute() {
         viewModel->SetColoringObjectGameData(coloringObjectGameData);
         viewModel->SetDioramaGameData(dioramaGameData);
     }
-    if (Mvvm::Window* window = StartupWindowOpener::Open(client, viewModel)) {
-        startupWindow = window;
-        co_await StartupWindowOpener::Show<StartupForTestPlayGameState>(*window, false);
-        if (auto* screen = dynamic_cast<Startup::IStartupWindow*>(startupWindow.Get())) {
-            if (auto model = screen->ViewModel())
-                model->Startup();
-        }
+    Mvvm::Window* window = StartupWindowOpener::Open(client, viewModel);
+    if (!window)
+        return {};
+    startupWindow = window;
+    return StartupWindowOpener::Show<StartupForTestPlayGameState>(*window, false);
+}
+
+Engine::Routine StartupForTestPlayGameState::Execute() {
+    Mvvm::Transition show = OpenWindow();
+    if (show) {
+        co_await show;
+        StartupWindowOpener::StartSequence(startupWindow.Get());
     }
-    while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
-        co_await Engine::NextFrame{};
+    // A wait rather than a frame loop: clang 14 fails to compile a frame loop followed by a frame wait.
+    co_await Engine::WaitWhile(
+        [this] { return _stateInternalState == GameFramework::FSM::StateInternalStates::Execute; });
     co_await Engine::NextFrame{};
 
     co_await LoadingStart();

@@ -26,6 +26,10 @@ public:
     std::shared_ptr<GameData::ColoringObjectGameData> coloringObjectGameData;
     std::shared_ptr<GameData::DioramaGameData> dioramaGameData;
     bool playForDiorama = false;
+
+private:
+    /// Opens the start-up window and shows it; an empty transition when it could not be opened.
+    Mvvm::Transition OpenWindow();
 };
 
 }  // namespace Content::GameState

@@ -6,18 +6,23 @@
 
 namespace Content::GameState {
 
-Engine::Routine StartupGameState::Execute() {
+Mvvm::Transition StartupGameState::OpenWindow() {
     Game::BrimlowGameClient* client = Client();
     auto viewModel =
         Startup::IStartupViewModel::Create(client ? &client->Messenger() : nullptr, false, false);
-    if (Mvvm::Window* window = StartupWindowOpener::Open(client, viewModel)) {
-        startupWindow = window;
-        co_await StartupWindowOpener::Show<StartupGameState>(*window, true);
+    Mvvm::Window* window = StartupWindowOpener::Open(client, viewModel);
+    if (!window)
+        return {};
+    startupWindow = window;
+    return StartupWindowOpener::Show<StartupGameState>(*window, true);
+}
+
+Engine::Routine StartupGameState::Execute() {
+    Mvvm::Transition show = OpenWindow();
+    if (show) {
+        co_await show;
         co_await Engine::NextFrame{};
-        if (auto* screen = dynamic_cast<Startup::IStartupWindow*>(startupWindow.Get())) {
-            if (auto model = screen->ViewModel())
-                model->Startup();
-        }
+        StartupWindowOpener::StartSequence(startupWindow.Get());
     }
     while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
         co_await Engine::NextFrame{};

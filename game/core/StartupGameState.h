@@ -17,6 +17,10 @@ public:
 
     /// The start-up window while the state runs.
     Engine::Ref<Mvvm::Window> startupWindow;
+
+private:
+    /// Opens the start-up window and shows it; an empty transition when it could not be opened.
+    Mvvm::Transition OpenWindow();
 };
 
 }  // namespace Content::GameState

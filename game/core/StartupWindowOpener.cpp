@@ -32,6 +32,14 @@ Mvvm::Window* StartupWindowOpener::Open(Game::BrimlowGameClient* client,
     return window;
 }
 
+void StartupWindowOpener::StartSequence(Mvvm::Window* window) {
+    auto* screen = dynamic_cast<Startup::IStartupWindow*>(window);
+    if (!screen)
+        return;
+    if (auto viewModel = screen->ViewModel())
+        viewModel->Startup();
+}
+
 void StartupWindowOpener::LogShowState(const Mvvm::Logger& log, Mvvm::Window& window,
                                        Mvvm::WindowState state) {
     if (log.IsDebugEnabled())

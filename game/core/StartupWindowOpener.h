@@ -25,6 +25,8 @@ public:
     /// Shows the window, logging each window state of the show at debug level.
     template <class TState>
     static Mvvm::Transition Show(Mvvm::Window& window, bool ignoreAnimation);
+    /// Starts the start-up sequence of the window's view model.
+    static void StartSequence(Mvvm::Window* window);
 
 private:
     static void LogShowState(const Mvvm::Logger& log, Mvvm::Window& window, Mvvm::WindowState state);

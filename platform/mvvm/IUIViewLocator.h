@@ -87,26 +87,25 @@ private:
         const ProgressResult<float, Engine::Ref<Engine::Component>>& load, WindowManager* windowManager) {
         auto typed = ProgressResult<float, Engine::Ref<T>>::Create();
         load.OnProgress([typed](const float& p) { typed.UpdateProgress(p); });
+        // Held weakly: the manager may be gone by the time the load completes.
         Engine::Ref<Engine::Component> managerRef(
             windowManager ? dynamic_cast<Engine::Component*>(windowManager) : nullptr);
-        bool hasManager = windowManager != nullptr;
-        load.OnCompleted(
-            [typed, managerRef, hasManager](const AsyncResult<Engine::Ref<Engine::Component>>& done) {
-                if (done.Exception()) {
-                    typed.SetException(done.Exception());
-                    return;
-                }
-                Engine::Ref<T> result = done.Result().template As<T>();
-                if constexpr (std::is_base_of_v<Window, T>) {
-                    if (hasManager && result) {
-                        auto* manager = dynamic_cast<WindowManager*>(managerRef.Get());
-                        if (manager)
-                            result->SetWindowManager(manager);
-                    }
-                }
-                typed.UpdateProgress(1.0f);
-                typed.SetResult(result);
-            });
+        load.OnCompleted([typed, managerRef](const AsyncResult<Engine::Ref<Engine::Component>>& done) {
+            if (done.Exception()) {
+                typed.SetException(done.Exception());
+                return;
+            }
+            Engine::Ref<T> result = done.Result().template As<T>();
+            if constexpr (std::is_base_of_v<Window, T>) {
+                auto* manager = dynamic_cast<WindowManager*>(managerRef.Get());
+                if (manager && result)
+                    result->SetWindowManager(manager);
+            } else {
+                (void)managerRef;
+            }
+            typed.UpdateProgress(1.0f);
+            typed.SetResult(result);
+        });
         return typed;
     }
 };
