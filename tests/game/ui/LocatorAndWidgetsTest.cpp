@@ -56,9 +56,10 @@ TEST_F(LocatorAndWidgetsTest, EachLoadIsAFreshInactiveCopyOfOneCachedTemplate) {
 }
 
 TEST_F(LocatorAndWidgetsTest, WithoutAGlobalWindowManagerWindowsCannotBeLoaded) {
+    Mvvm::IUIViewLocator& locator = Locator();
     Engine::Object::DestroyImmediate(gui->GetGameObject());
     try {
-        Locator().LoadWindow<LoadingWindow>(BrimlowGUIManager::TemplatePath_ProcessingWindow);
+        locator.LoadWindow<LoadingWindow>(BrimlowGUIManager::TemplatePath_ProcessingWindow);
         FAIL() << "expected NotFoundException";
     } catch (const Mvvm::NotFoundException& e) {
         EXPECT_STREQ(e.what(), "Can't find the GlobalWindowManager.");
