@@ -151,6 +151,26 @@ TEST_F(BindingTest, ButtonRunsItsCommandAndIsInteractableOnlyWhileTheCommandIsEn
     EXPECT_EQ(play->onClick.ListenerCount(), 0u);
 }
 
+class DisposingViewModel : public ViewModelBase {
+public:
+    using ViewModelBase::ViewModelBase;
+    int disposals = 0;
+
+protected:
+    void OnDispose() override { ++disposals; }
+};
+
+TEST(ViewModelBaseTest, DisposeReleasesTheMessengerOnce) {
+    Messenger messenger;
+    DisposingViewModel vm(&messenger);
+    EXPECT_EQ(vm.GetMessenger(), &messenger);
+    vm.Dispose();
+    vm.Dispose();
+    EXPECT_EQ(vm.disposals, 1);
+    EXPECT_TRUE(vm.IsDisposed());
+    EXPECT_EQ(vm.GetMessenger(), nullptr);
+}
+
 TEST_F(BindingTest, RequestReachesItsHandlerInsideTheRaise) {
     std::vector<std::string> order;
     BindingSet set(vm);

@@ -10,6 +10,7 @@
 #include "platform/mvvm/FadeAnimation.h"
 #include "platform/mvvm/GlobalWindowManager.h"
 #include "platform/mvvm/NotFoundException.h"
+#include "platform/mvvm/SlideAnimation.h"
 #include "platform/mvvm/Window.h"
 #include "platform/mvvm/WindowContainer.h"
 #include "platform/widgets/Canvas.h"
@@ -150,6 +151,36 @@ TEST_F(WindowTest, AnimatedTransitionTakesItsFramesAndItsWaitEndsInTheLastOne) {
     // The exit fade is put back, so a show without animation shows the window fully.
     w->Show(true);
     EXPECT_FLOAT_EQ(w->GetAlpha(), 1.0f);
+}
+
+TEST_F(WindowTest, SlideMovesTheWindowInFromItsOffsetAndBackOutToIt) {
+    auto* w = MakeWindow("Panel", *main);
+    w->GetRectTransform()->SetAnchoredPosition(Engine::Vector2(10, 20));
+    auto* enter = w->GetGameObject()->AddComponent<SlideAnimation>();
+    enter->SetOffset(Engine::Vector2(0, -400));
+    enter->SetDuration(0.5f);
+    auto* exit = w->GetGameObject()->AddComponent<SlideAnimation>();
+    exit->SetAnimationType(AnimationType::ExitAnimation);
+    exit->SetOffset(Engine::Vector2(300, 0));
+    exit->SetDuration(0.5f);
+    Frames(1);
+
+    w->Show();
+    EXPECT_NEAR(w->GetRectTransform()->AnchoredPosition().y, 20.0f - 400.0f, 1e-3f);
+    Frames(1);
+    float halfway = w->GetRectTransform()->AnchoredPosition().y;
+    EXPECT_GT(halfway, -380.0f);
+    EXPECT_LT(halfway, 20.0f);
+    Frames(1);
+    EXPECT_NEAR(w->GetRectTransform()->AnchoredPosition().y, 20.0f, 1e-3f);
+
+    Transition hide = w->Hide();
+    Frames(1);
+    EXPECT_GT(w->GetRectTransform()->AnchoredPosition().x, 10.0f);
+    Frames(1);
+    EXPECT_TRUE(hide.IsDone());
+    // Put back once hidden.
+    EXPECT_NEAR(w->GetRectTransform()->AnchoredPosition().x, 10.0f, 1e-3f);
 }
 
 TEST_F(WindowTest, TransitionsRunInOrderAndDismissEndsTheWindow) {
