@@ -19,6 +19,8 @@
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/Settings.h"
 #include "platform/mvvm/ApplicationContext.h"
+#include "platform/mvvm/BindingServiceBundle.h"
+#include "platform/mvvm/IUIViewLocator.h"
 #include "platform/mvvm/LogManager.h"
 #include "platform/mvvm/NotFoundException.h"
 
@@ -57,9 +59,9 @@ void BrimlowGameClient::Initialize() {
         cameras->SetStartupMainCamera(Engine::Camera::Main());
 
     Mvvm::ServiceContainer& container = Mvvm::ApplicationContext::GetApplicationContext().GetContainer();
-    // The data-binding service bundle starts on `container` here; it arrives with the binding sets.
+    Mvvm::BindingServiceBundle(container).Start();
 
-    container.Register<Content::ResourcesViewLocator>(std::make_shared<Content::ResourcesViewLocator>());
+    container.Register<Mvvm::IUIViewLocator>(std::make_shared<Content::ResourcesViewLocator>());
     localResources = std::make_shared<Mvvm::LocalResources>();
     container.Register<Mvvm::LocalResources>(localResources);
     gameDataService = std::make_shared<Content::Service::GameDataService>();

@@ -1,5 +1,6 @@
 #include "game/core/FiniteStateMachine.h"
 
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -72,9 +73,13 @@ void FiniteStateMachine::SwitchState() {
         _activeState->SetStateInternalState(StateInternalStates::Inactive);
     if (!_nextState)
         return;
-    if (_activeState)
+    std::string from = "(none)";
+    if (_activeState) {
         _prevActiveStateType = std::type_index(typeid(*_activeState));
+        from = Mvvm::LogManager::TypeName(*_prevActiveStateType);
+    }
     _activeState = std::exchange(_nextState, nullptr);
+    Log().Info("State " + from + " -> " + Mvvm::LogManager::TypeName(typeid(*_activeState)));
     _activeState->SetStateInternalState(StateInternalStates::Execute);
     // The routine that called this switch is held by the machine's routine, not by this field.
     _activeStateIEnumerable = _activeState->Execute();

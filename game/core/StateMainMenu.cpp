@@ -37,7 +37,7 @@ Engine::Routine StateMainMenu::Execute() {
     cover_ = FindWidget<Widgets::Image>(screenFade_.Get(), "Cover");
     frameCount_ = FindWidget<Widgets::Text>(mainMenu_.Get(), "FrameCount");
     if (auto* play = FindWidget<Widgets::Button>(mainMenu_.Get(), "PlayButton")) {
-        play->AddOnClickListener([this] { _fsm->SetNextState<StatePlay>(true, false); });
+        play->onClick.AddListener([this] { _fsm->SetNextState<StatePlay>(true, false); });
     }
 
     co_await Engine::Inline(FadeCover(1.0f, 0.0f));

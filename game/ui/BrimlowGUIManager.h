@@ -1,11 +1,138 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/engine/Ref.h"
+#include "platform/mvvm/GlobalWindowManager.h"
+#include "platform/mvvm/IUIViewLocator.h"
+#include "platform/mvvm/LogManager.h"
+#include "platform/mvvm/ObservableObject.h"
+#include "platform/mvvm/Window.h"
+#include "platform/mvvm/WindowContainer.h"
 
 namespace Content {
 
-/// The global window manager of the first scene; its containers, window cache and back key arrive with
-/// the window manager work.
-class BrimlowGUIManager : public Engine::Component {};
+class IConfirmCancelDialogOpener;
+
+/// The game's window manager, on the first scene next to the launcher: it makes the "MAIN" container for
+/// screens and dialogs and, in front of it, the "FORGROUND" container for the loading cover; it keeps the
+/// window cache by resource path (each template loaded once, its window reused for the run); and it polls
+/// the back key once per frame and routes it to the current main window.
+class BrimlowGUIManager : public Mvvm::GlobalWindowManager {
+public:
+    static constexpr const char* WindowContainer_Main = "MAIN";
+    static constexpr const char* WindowContainer_Forground = "FORGROUND";
+
+    static constexpr const char* TemplatePath_LobbyWindow = "Prefabs/GUI/Lobby/LobbyWindow";
+    static constexpr const char* TemplatePath_ColoringWindow = "Prefabs/GUI/Coloring/ColoringWindow";
+    static constexpr const char* TemplatePath_DioramaPlayWindow = "Prefabs/GUI/DioramaPlay/DioramaPlayWindow";
+    static constexpr const char* TemplatePath_LoadingWindow = "Prefabs/GUI/Common/LoadingWindow";
+    static constexpr const char* TemplatePath_ItemRechargeDialogWindow =
+        "Prefabs/GUI/Coloring/ItemRechargeDialogWindow";
+    static constexpr const char* TemplatePath_CommercialWindow = "Prefabs/GUI/Common/CommercialWindow";
+    static constexpr const char* TemplatePath_ConfirmDialogWindow = "Prefabs/GUI/Common/ConfirmDialogWindow";
+    static constexpr const char* TemplatePath_ConfirmCancelDialogWindow =
+        "Prefabs/GUI/Common/ConfirmCancelDialogWindow";
+    static constexpr const char* TemplatePath_ImageConfirmCancelDialogWindow =
+        "Prefabs/GUI/Common/ImageConfirmCancelDialogWindow";
+    static constexpr const char* TemplatePath_RewardItemConfirmDialogWindow =
+        "Prefabs/GUI/Common/RewardItemConfirmDialogWindow";
+    static constexpr const char* TemplatePath_DioramaDownloadWindow =
+        "Prefabs/GUI/Common/DioramaDownloadWindow";
+    static constexpr const char* TemplatePath_VideoOrPictureSelectWindow =
+        "Prefabs/GUI/Common/VideoOrPictureSelectWindow";
+    static constexpr const char* TemplatePath_ProcessingWindow = "Prefabs/GUI/Common/ProcessingWindow";
+    static constexpr const char* TemplatePath_ReviewDialogWindow = "Prefabs/GUI/Common/ReviewDialogWindow";
+    static constexpr const char* TemplatePath_TutorialToolTipColoringWindow =
+        "Prefabs/GUI/Common/TutorialToolTipColoringWindow";
+    static constexpr const char* TemplatePath_TutorialToolTipBombWindow =
+        "Prefabs/GUI/Common/TutorialToolTipBombWindow";
+    static constexpr const char* TemplatePath_TutorialToolTipHintWindow =
+        "Prefabs/GUI/Common/TutorialToolTipHintWindow";
+    static constexpr const char* TemplatePath_TutorialToolTipMagicWindow =
+        "Prefabs/GUI/Common/TutorialToolTipMagicWindow";
+
+    /// The terms of the back key's exit question.
+    static constexpr const char* Term_ExitQuestion = "Game.ExitQuestion";
+    static constexpr const char* Term_ButtonOK = "Btn.OK";
+    static constexpr const char* Term_ButtonCancel = "Btn.Cancel";
+
+    BrimlowGUIManager();
+    ~BrimlowGUIManager() override;
+
+    Mvvm::WindowContainer* MainWindowContainer() const { return mainWindowContainer.Get(); }
+    Mvvm::WindowContainer* ForgroundWindowContainer() const { return forgroundWindowContainer.Get(); }
+
+    /// The view-locator service of the application context, fetched on first use and kept.
+    Mvvm::IUIViewLocator* ViewLocator();
+
+    /// The window cached under the path when it is a live T; otherwise loads it with the locator into the
+    /// container, gives it the view model (when one is given), creates it (hidden) and caches it. Null
+    /// when the template cannot be loaded (nothing is cached then). The window is not shown.
+    template <class T>
+    T* GetOrCreateWindow(Mvvm::IUIViewLocator& locator, Mvvm::WindowManager* container, std::string_view path,
+                         std::shared_ptr<Mvvm::ObservableObject> viewModel) {
+        if (auto* cached = dynamic_cast<T*>(GetWindowByTemplateName(path)))
+            return cached;
+        T* window = locator.LoadWindow<T>(container, path);
+        if (!window)
+            return nullptr;
+        if (viewModel)
+            window->SetDataContext(std::move(viewModel));
+        window->Create();
+        AddWindowByTemplateName(path, window);
+        return window;
+    }
+
+    /// The same as a routine over the locator's asynchronous load; a failed load caches nothing.
+    template <class T>
+    Engine::Routine LoadWindowAsync(Mvvm::IUIViewLocator& locator, Mvvm::WindowManager* container,
+                                    std::string path, std::shared_ptr<Mvvm::ObservableObject> viewModel) {
+        auto load = locator.LoadWindowAsync<T>(container, path);
+        co_await load;
+        if (load.Exception()) {
+            Log().Warn("Can't load the window '" + path + "': " + load.ErrorMessage());
+            co_return;
+        }
+        T* window = load.Result().Get();
+        if (!window)
+            co_return;
+        if (viewModel)
+            window->SetDataContext(std::move(viewModel));
+        window->Create();
+        AddWindowByTemplateName(path, window);
+    }
+
+    /// Caches the window under the path; a live window already cached there stays (a destroyed one is
+    /// replaced).
+    void AddWindowByTemplateName(std::string_view path, Mvvm::Window* window);
+    /// The live window cached under the path, or null.
+    Mvvm::Window* GetWindowByTemplateName(std::string_view path) const;
+
+    /// What opens the exit question; the select dialog installs it.
+    void SetConfirmCancelDialogOpener(std::shared_ptr<IConfirmCancelDialogOpener> opener);
+
+    /// The back key: ignored while the loading cover is up, while a launch or start-up state runs (or no
+    /// state does) and while no main window is current; else the current main window's `OnBack` runs, or on
+    /// the lobby the exit question is asked, whose confirm quits.
+    void BackKeyDown();
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    static const Mvvm::Logger& Log();
+    /// Makes a container under this manager, shows it and activates it once the show is done.
+    Mvvm::WindowContainer* CreateContainer(const char* name);
+
+    Engine::Ref<Mvvm::WindowContainer> mainWindowContainer;
+    Engine::Ref<Mvvm::WindowContainer> forgroundWindowContainer;
+    std::unordered_map<std::string, Engine::Ref<Mvvm::Window>> windowsByTemplateName;
+    std::shared_ptr<Mvvm::IUIViewLocator> viewLocator;
+    std::shared_ptr<IConfirmCancelDialogOpener> confirmCancelDialogOpener;
+};
 
 }  // namespace Content

@@ -1,9 +1,47 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+#include "platform/mvvm/GlobalWindowManager.h"
+#include "platform/mvvm/IUIViewLocator.h"
+
 namespace Content {
 
-/// The view-locator service the game client registers; its template loading and cache arrive with the
-/// window manager work.
-class ResourcesViewLocator {};
+/// The game's view locator: loads view and window templates from the application resources by path (the
+/// part before the first "." of a name, so a file extension is ignored), keeps each template in a weak
+/// cache (it stays cached while the engine holds it, which every live copy does) and returns a fresh copy
+/// per request. A copy starts inactive, as the template it comes from; showing a window activates it.
+class ResourcesViewLocator : public Mvvm::IUIViewLocator {
+public:
+    ResourcesViewLocator();
+    ~ResourcesViewLocator() override;
+
+    /// The scene's first active global window manager, found on first need (again once it is destroyed);
+    /// NotFoundException "Can't find the GlobalWindowManager." when there is none.
+    Mvvm::WindowManager* GetDefaultWindowManager() override;
+
+protected:
+    /// The name before its first ".".
+    static std::string Normalize(std::string_view name);
+
+    Engine::Component* LoadViewComponent(std::string_view name, const ComponentMatch& match) override;
+    Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> LoadViewComponentAsync(
+        std::string_view name, ComponentMatch match) override;
+
+private:
+    /// The cached template of a normalised name, or the one loaded now (cached when it exists).
+    std::shared_ptr<const Engine::Template> Template(const std::string& name);
+    /// A copy of the template when its root has the component; null otherwise.
+    static Engine::Component* Copy(const std::shared_ptr<const Engine::Template>& source,
+                                   const ComponentMatch& match);
+
+    Engine::Ref<Mvvm::GlobalWindowManager> globalWindowManager;
+    std::map<std::string, std::weak_ptr<const Engine::Template>> templates;
+};
 
 }  // namespace Content

@@ -1,41 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include "platform/engine/Component.h"
+#include "platform/widgets/IPointerClickHandler.h"
+#include "platform/widgets/Selectable.h"
+#include "platform/widgets/UIEvent.h"
 
 namespace Widgets {
 
-/// A clickable widget. Listeners run in the order added; `Press` is what a pointer click on the button
-/// does (pointer routing comes with the input work) and acts only while the button is active, enabled
-/// and interactable; `Invoke` runs the listeners whatever the button's state.
-class Button : public Engine::Component {
+/// A push button: a primary click while it is interactable runs its click listeners.
+class Button : public Selectable, public IPointerClickHandler {
 public:
-    using Listener = std::function<void()>;
+    UIEvent<> onClick;
 
-    /// Adds a listener; returns an id for RemoveOnClickListener.
-    int AddOnClickListener(Listener listener);
-    void RemoveOnClickListener(int id);
-    void RemoveAllOnClickListeners() { listeners_.clear(); }
-
-    void Invoke();
+    /// Presses the button from code: the listeners run when it is interactable (what a click does).
     void Press();
 
-    bool Interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
-
-    /// Design-time field: "interactable".
-    void Deserialize(Engine::FieldReader& fields) override;
-
-private:
-    struct Entry {
-        int id;
-        Listener listener;
-    };
-    std::vector<Entry> listeners_;
-    int nextId_ = 1;
-    bool interactable_ = true;
+    void OnPointerClick(const PointerEventData& event) override;
 };
 
 }  // namespace Widgets

@@ -8,7 +8,8 @@ REGISTER_COMPONENT(Widgets::Image)
 namespace Widgets {
 
 void Image::Deserialize(Engine::FieldReader& fields) {
-    fields.Read("color", color_);
+    Graphic::Deserialize(fields);
+    fields.Read("sprite", spriteName_);
 }
 
 }  // namespace Widgets

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/math/Color.h"
+#include <string>
+
+#include "platform/widgets/Graphic.h"
 
 namespace Widgets {
 
-/// A rectangle of flat colour filling its rect transform (sprites come with the atlas work).
-class Image : public Engine::Component {
+/// A rect filled with its colour. It also names a sprite; until sprites come from atlases the renderer
+/// draws the colour alone, which is then the sprite's tint.
+class Image : public Graphic {
 public:
-    const Engine::Color& GetColor() const { return color_; }
-    void SetColor(const Engine::Color& color) { color_ = color; }
+    const std::string& GetSpriteName() const { return spriteName_; }
+    void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
 
-    /// Design-time field: "color".
+    /// Reads the graphic's fields and "sprite".
     void Deserialize(Engine::FieldReader& fields) override;
 
 private:
-    Engine::Color color_ = Engine::Color::White();
+    std::string spriteName_;
 };
 
 }  // namespace Widgets

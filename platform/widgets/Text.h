@@ -1,29 +1,50 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "platform/engine/Component.h"
-#include "platform/math/Color.h"
+#include "platform/widgets/Graphic.h"
 
 namespace Widgets {
 
-/// A line of text drawn inside its rect transform.
-class Text : public Engine::Component {
+/// Where a text sits inside its rect.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+/// A UTF-8 text laid out in the object's rect. The font size is in canvas units (reference pixels); lines
+/// break at '\n' and, with wrapping, at the rect's width.
+class Text : public Graphic {
 public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
-    int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
-    const Engine::Color& GetColor() const { return color_; }
-    void SetColor(const Engine::Color& color) { color_ = color; }
+    float GetFontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    TextAnchor GetAlignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    bool GetWrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
 
-    /// Design-time fields: "text", "fontSize", "color".
+    /// The anchor of a name ("MiddleCenter"), or none.
+    static std::optional<TextAnchor> ParseAnchor(std::string_view name);
+
+    /// Reads the graphic's fields, "text", "fontSize", "alignment" (a name or its number) and "wrap".
     void Deserialize(Engine::FieldReader& fields) override;
 
 private:
     std::string text_;
-    int fontSize_ = 40;
-    Engine::Color color_ = Engine::Color::Black();
+    float fontSize_ = 40.0f;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wrap_ = true;
 };
 
 }  // namespace Widgets

@@ -21,6 +21,8 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/RenderBackend.h"
 #include "platform/engine/Scene.h"
+#include "platform/mvvm/ConverterRegistry.h"
+#include "platform/mvvm/IUIViewLocator.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -88,9 +90,9 @@ TEST_F(BrimlowGameClientTest, InitializeRegistersTheServicesInOrderOnce) {
     client->Initialize();
     ASSERT_TRUE(client->IsInitialized());
     const std::vector<std::type_index> expected = {
-        typeid(Content::ResourcesViewLocator), typeid(Mvvm::LocalResources),
-        typeid(Content::Service::GameDataService), typeid(Content::Service::AudioService),
-        typeid(Content::Service::SpriteAtlasService)};
+        typeid(Mvvm::ConverterRegistry),        typeid(Mvvm::IUIViewLocator),
+        typeid(Mvvm::LocalResources),           typeid(Content::Service::GameDataService),
+        typeid(Content::Service::AudioService), typeid(Content::Service::SpriteAtlasService)};
     auto registered = [] {
         std::vector<std::type_index> types;
         for (const auto& entry : Container().Entries())

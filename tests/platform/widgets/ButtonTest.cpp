@@ -16,8 +16,8 @@ TEST_F(ButtonTest, PressRunsListenersInOrderOnlyWhileActiveAndInteractable) {
     Engine::GameObject* object = Engine::GameObject::Create("Button");
     auto* button = object->AddComponent<Widgets::Button>();
     std::vector<std::string> calls;
-    button->AddOnClickListener([&] { calls.push_back("first"); });
-    int second = button->AddOnClickListener([&] { calls.push_back("second"); });
+    button->onClick.AddListener([&] { calls.push_back("first"); });
+    int second = button->onClick.AddListener([&] { calls.push_back("second"); });
 
     button->Press();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
@@ -29,12 +29,12 @@ TEST_F(ButtonTest, PressRunsListenersInOrderOnlyWhileActiveAndInteractable) {
     button->SetInteractable(true);
     button->Press();
     EXPECT_TRUE(calls.empty());
-    button->Invoke();  // what code does on purpose, whatever the state
+    button->onClick.Invoke();  // what code does on purpose, whatever the state
     EXPECT_EQ(calls.size(), 2u);
 
     calls.clear();
     object->SetActive(true);
-    button->RemoveOnClickListener(second);
+    button->onClick.RemoveListener(second);
     button->Press();
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
@@ -43,7 +43,7 @@ TEST_F(ButtonTest, AListenerMayDestroyTheButtonOrAddListeners) {
     Engine::GameObject* object = Engine::GameObject::Create("Button");
     auto* button = object->AddComponent<Widgets::Button>();
     int added = 0;
-    button->AddOnClickListener([&] { button->AddOnClickListener([&] { ++added; }); });
+    button->onClick.AddListener([&] { button->onClick.AddListener([&] { ++added; }); });
     button->Press();
     EXPECT_EQ(added, 0);  // first called by the next press
     button->Press();

@@ -1,0 +1,5 @@
+#include "game/core/PEDestoryTimed.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+REGISTER_COMPONENT(PEDestoryTimed)

@@ -1,0 +1,41 @@
+#include "game/core/StartupGameState.h"
+
+#include "game/core/BrimlowGameClient.h"
+#include "game/core/FiniteStateMachine.h"
+#include "game/core/StartupWindowOpener.h"
+
+namespace Content::GameState {
+
+Mvvm::Transition StartupGameState::OpenWindow() {
+    Game::BrimlowGameClient* client = Client();
+    auto viewModel =
+        Startup::IStartupViewModel::Create(client ? &client->Messenger() : nullptr, false, false);
+    Mvvm::Window* window = StartupWindowOpener::Open(client, viewModel);
+    if (!window)
+        return {};
+    startupWindow = window;
+    return StartupWindowOpener::Show<StartupGameState>(*window, true);
+}
+
+Engine::Routine StartupGameState::Execute() {
+    Mvvm::Transition show = OpenWindow();
+    if (show) {
+        co_await show;
+        co_await Engine::NextFrame{};
+        StartupWindowOpener::StartSequence(startupWindow.Get());
+    }
+    while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
+        co_await Engine::NextFrame{};
+
+    co_await LoadingStart();
+    EndExit();
+    _fsm->OnStateExitComplete();
+}
+
+void StartupGameState::EndExit() {
+    if (Mvvm::Window* window = startupWindow.Get())
+        window->Dismiss(false);
+    startupWindow.Reset();
+}
+
+}  // namespace Content::GameState

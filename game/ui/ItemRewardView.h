@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+/// A component that templates carry; it does nothing.
+class ItemRewardView : public Engine::Component {};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace Widgets {
+
+class Image;
+class Text;
+
+/// One thing to draw: an image or a text with its screen corners (bottom-left, top-left, top-right,
+/// bottom-right) and its colour with the alpha of its canvas groups applied.
+struct DrawItem {
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    std::array<Engine::Vector2, 4> corners;
+    Engine::Color color;
+    /// For texts: the font size in screen pixels.
+    float fontPixels = 0.0f;
+};
+
+/// What the canvases show this frame, in drawing order: every root canvas in hierarchy order, and within it
+/// every enabled image and text on an active object, depth-first (an object before its children), leaving
+/// out what is fully transparent.
+class DrawList {
+public:
+    static std::vector<DrawItem> Collect();
+};
+
+}  // namespace Widgets
