@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Gl.h"
+
+namespace Engine {
+class Mesh;
+}
+
+namespace Render {
+
+/// What went to the GPU: buffer uploads by kind and their bytes.
+struct UploadStats {
+    int meshesCreated = 0;
+    int meshesReleased = 0;
+    int geometryUploads = 0;  ///< positions, normals, uv, numbers and indices, counted once per mesh
+    int colorUploads = 0;
+    std::size_t bytes = 0;
+};
+
+/// The GPU copies of the meshes being drawn. A mesh uploads whole the first time it is drawn; after that only
+/// the buffers whose version changed since the last upload go again: a new colour array re-uploads the
+/// colours alone, whatever the number of renderers or cameras showing the mesh. GPU copies of meshes that
+/// no longer exist are released at the end of the frame.
+class MeshCache {
+public:
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    /// A mesh on the GPU, ready to draw.
+    struct GpuMesh {
+        std::weak_ptr<const Engine::Mesh> source;
+        GLuint vertexArray = 0;
+        std::array<GLuint, 6> buffers{};  // position, normal, uv, colour, number, index
+        std::uint64_t geometryVersion = 0;
+        std::uint64_t colorsVersion = 0;
+        std::size_t vertexCount = 0;
+        std::size_t colorCount = 0;
+        GLsizei indexCount = 0;
+        bool hasUv = false;
+        bool hasColors = false;
+        bool hasNumbers = false;
+        bool drawable = false;  ///< false for meshes with an index outside their vertices
+    };
+
+    /// The mesh with every changed buffer uploaded; null when it cannot be drawn (empty, or bad indices,
+    /// which are logged once per upload).
+    const GpuMesh* Prepare(const std::shared_ptr<const Engine::Mesh>& mesh);
+    /// Draws a prepared mesh as triangles.
+    static void Draw(const GpuMesh& mesh);
+
+    /// Releases the GPU copies of meshes that were destroyed.
+    void ReleaseDead();
+    std::size_t Count() const { return meshes_.size(); }
+
+    const UploadStats& Totals() const { return totals_; }
+    /// Stats since the last ResetFrameStats (the renderer resets them at the start of each frame).
+    const UploadStats& Frame() const { return frame_; }
+    void ResetFrameStats() { frame_ = UploadStats(); }
+
+private:
+    void UploadGeometry(GpuMesh& gpu, const Engine::Mesh& mesh);
+    void UploadColors(GpuMesh& gpu, const Engine::Mesh& mesh);
+    void Release(GpuMesh& gpu);
+    void Count(std::size_t bytes, bool colors);
+
+    std::unordered_map<const Engine::Mesh*, GpuMesh> meshes_;
+    UploadStats totals_;
+    UploadStats frame_;
+};
+
+}  // namespace Render
