@@ -43,6 +43,12 @@ std::array<float, 9> NormalMatrix(const Engine::Matrix4x4& model) {
     return {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
 }
 
+float Determinant3x3(const Engine::Matrix4x4& m) {
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
 }  // namespace
 
 Engine::Vector3 GlRenderer::LightInCameraSpace() {
@@ -166,6 +172,8 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
     const Engine::Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
     const Engine::Vector3 light = camera.GetTransform()->Rotation() * LightInCameraSpace();
     const int mask = camera.CullingMask();
+    const Engine::Vector3 cameraPosition = camera.GetTransform()->Position();
+    const Engine::Vector3 cameraForward = camera.GetTransform()->Forward();
     ShaderProgram* current = nullptr;
     for (Item& item : items) {
         if ((mask & (1 << (item.layer & 31))) == 0)
@@ -201,7 +209,13 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
             Engine::Color c = item.material->GetColor("_Color");
             gl.Uniform4f(program.Uniform("uColor"), c.r, c.g, c.b, c.a);
         }
-        MeshCache::Draw(*gpu);
+        const Engine::Matrix4x4 toModel = model.Inverse();
+        MeshCache::View view;
+        view.orthographic = camera.Orthographic();
+        view.position = toModel.MultiplyPoint3x4(cameraPosition);
+        view.direction = toModel.MultiplyVector(cameraForward);
+        view.cullGroups = skipFacingAway_ && Determinant3x3(model) > 0.0f;
+        lastFrame_.triangles += MeshCache::Draw(*gpu, view);
         ++lastFrame_.drawCalls;
     }
     gl.BindVertexArray(0);

@@ -26,6 +26,7 @@ class Texture;
 struct FrameStats {
     int cameras = 0;
     int drawCalls = 0;
+    int triangles = 0;  ///< sent to GL, after skipping groups that face away
     UploadStats uploads;
 };
 
@@ -49,6 +50,8 @@ public:
     FontLibrary& Fonts() { return fonts_; }
     MeshCache& Meshes() { return meshes_; }
     const FrameStats& LastFrame() const { return lastFrame_; }
+    /// Skipping triangle groups that wholly face away from the camera (on by default; off only to compare).
+    void SetSkipGroupsFacingAway(bool skip) { skipFacingAway_ = skip; }
 
     /// Direction towards the light in camera space (x right, y up, z forward): upper left, behind the viewer,
     /// so the faces turned to the camera are lit and the three visible sides of a cube read apart.
@@ -72,6 +75,7 @@ private:
     FrameStats lastFrame_;
     std::set<std::string, std::less<>> unknownShaders_;
     bool valid_ = false;
+    bool skipFacingAway_ = true;
 };
 
 }  // namespace Render

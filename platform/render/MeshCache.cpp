@@ -1,5 +1,8 @@
 #include "platform/render/MeshCache.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -26,6 +29,73 @@ std::vector<Engine::Vector3> FaceNormals(const Engine::Mesh& mesh) {
     for (auto& n : normals)
         n = n.Normalized();
     return normals;
+}
+
+// The triangle indices reordered by facing group (see GpuMesh::Group); fills the groups' ranges.
+std::vector<std::uint32_t> GroupByFacing(const Engine::Mesh& mesh,
+                                         std::array<MeshCache::GpuMesh::Group, 7>& groups) {
+    const auto& v = mesh.Vertices();
+    const auto& t = mesh.Triangles();
+    const std::size_t triangleCount = t.size() / 3;
+    std::vector<std::uint8_t> groupOf(triangleCount);
+    std::array<std::size_t, 7> counts{};
+    std::array<float, 6> lo, hi;
+    lo.fill(std::numeric_limits<float>::max());
+    hi.fill(std::numeric_limits<float>::lowest());
+    for (std::size_t i = 0; i < triangleCount; ++i) {
+        const Engine::Vector3 &a = v[t[3 * i]], &b = v[t[3 * i + 1]], &c = v[t[3 * i + 2]];
+        Engine::Vector3 n = Engine::Vector3::Cross(b - a, c - a);
+        float length = n.Magnitude();
+        int group = 6;
+        if (length > 0.0f) {
+            const float axes[3] = {n.x / length, n.y / length, n.z / length};
+            for (int axis = 0; axis < 3; ++axis) {
+                if (std::fabs(axes[axis]) > 0.9999f)
+                    group = axis * 2 + (axes[axis] > 0.0f ? 0 : 1);
+            }
+        }
+        if (group < 6) {
+            const int axis = group / 2;
+            for (const Engine::Vector3* p : {&a, &b, &c}) {
+                const float coordinate = axis == 0 ? p->x : axis == 1 ? p->y : p->z;
+                lo[group] = std::min(lo[group], coordinate);
+                hi[group] = std::max(hi[group], coordinate);
+            }
+        }
+        groupOf[i] = static_cast<std::uint8_t>(group);
+        ++counts[group];
+    }
+    std::array<std::size_t, 7> next{};
+    std::size_t first = 0;
+    for (int g = 0; g < 7; ++g) {
+        groups[g].first = static_cast<GLsizei>(first * 3);
+        groups[g].count = static_cast<GLsizei>(counts[g] * 3);
+        groups[g].minPlane = g < 6 ? lo[g] : 0.0f;
+        groups[g].maxPlane = g < 6 ? hi[g] : 0.0f;
+        next[g] = first;
+        first += counts[g];
+    }
+    std::vector<std::uint32_t> out(triangleCount * 3);
+    for (std::size_t i = 0; i < triangleCount; ++i) {
+        std::size_t at = next[groupOf[i]]++ * 3;
+        out[at] = t[3 * i];
+        out[at + 1] = t[3 * i + 1];
+        out[at + 2] = t[3 * i + 2];
+    }
+    return out;
+}
+
+// True when every face of an axis group turns its back to the camera (then none can show, as back faces are
+// culled anyway).
+bool FacesAway(int group, const MeshCache::GpuMesh::Group& range, const MeshCache::View& view) {
+    const int axis = group / 2;
+    const bool positive = group % 2 == 0;
+    if (view.orthographic) {
+        const float d = axis == 0 ? view.direction.x : axis == 1 ? view.direction.y : view.direction.z;
+        return positive ? d >= 0.0f : d <= 0.0f;
+    }
+    const float c = axis == 0 ? view.position.x : axis == 1 ? view.position.y : view.position.z;
+    return positive ? c <= range.minPlane : c >= range.maxPlane;
 }
 
 }  // namespace
@@ -114,12 +184,21 @@ void MeshCache::UploadGeometry(GpuMesh& gpu, const Engine::Mesh& mesh) {
     } else {
         gl.DisableVertexAttribArray(Number);
     }
-    const auto& triangles = mesh.Triangles();
+    const auto grouped = GroupByFacing(mesh, gpu.groups);
+    gpu.shortIndices = n <= 65536;
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[Index]);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
-                  triangles.data(), GL_STATIC_DRAW);
-    bytes += triangles.size() * sizeof(std::uint32_t);
-    gpu.indexCount = static_cast<GLsizei>(triangles.size());
+    if (gpu.shortIndices) {
+        std::vector<std::uint16_t> narrow(grouped.begin(), grouped.end());
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(std::uint16_t)),
+                      narrow.data(), GL_STATIC_DRAW);
+        bytes += narrow.size() * sizeof(std::uint16_t);
+    } else {
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(grouped.size() * sizeof(std::uint32_t)), grouped.data(),
+                      GL_STATIC_DRAW);
+        bytes += grouped.size() * sizeof(std::uint32_t);
+    }
+    gpu.indexCount = static_cast<GLsizei>(grouped.size());
     gl.BindVertexArray(0);
     gpu.drawable = true;
     Count(bytes, false);
@@ -156,7 +235,7 @@ void MeshCache::UploadColors(GpuMesh& gpu, const Engine::Mesh& mesh) {
     Count(size, true);
 }
 
-void MeshCache::Draw(const GpuMesh& gpu) {
+int MeshCache::Draw(const GpuMesh& gpu, const View& view) {
     auto& gl = Gl();
     gl.BindVertexArray(gpu.vertexArray);
     // Attributes without an array read the context's current value, which is not part of the vertex array.
@@ -166,7 +245,33 @@ void MeshCache::Draw(const GpuMesh& gpu) {
         gl.VertexAttrib4f(Colour, 1.0f, 1.0f, 1.0f, 1.0f);
     if (!gpu.hasNumbers)
         gl.VertexAttrib1f(Number, -1.0f);
-    gl.DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    const GLenum type = gpu.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    const std::size_t indexSize = gpu.shortIndices ? 2 : 4;
+    // Neighbouring groups that are drawn go in one call.
+    GLsizei runFirst = 0, runCount = 0;
+    int triangles = 0;
+    auto flush = [&] {
+        if (runCount == 0)
+            return;
+        gl.DrawElements(GL_TRIANGLES, runCount, type,
+                        reinterpret_cast<const void*>(std::size_t(runFirst) * indexSize));
+        triangles += runCount / 3;
+        runCount = 0;
+    };
+    for (int g = 0; g < 7; ++g) {
+        const GpuMesh::Group& range = gpu.groups[g];
+        if (range.count == 0)
+            continue;
+        if (g < 6 && view.cullGroups && FacesAway(g, range, view)) {
+            flush();
+            continue;
+        }
+        if (runCount == 0)
+            runFirst = range.first;
+        runCount += range.count;
+    }
+    flush();
+    return triangles;
 }
 
 void MeshCache::ReleaseDead() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/math/Math.h"
 #include "platform/render/Gl.h"
 
 namespace Engine {
@@ -48,13 +49,32 @@ public:
         bool hasColors = false;
         bool hasNumbers = false;
         bool drawable = false;  ///< false for meshes with an index outside their vertices
+        /// Triangles are uploaded grouped by facing: +x, -x, +y, -y, +z, -z, then any other. Each axis group
+        /// knows the range of its faces' planes, so a group that wholly faces away from the camera is skipped
+        /// before any vertex is processed (voxel chunks are nearly all axis faces).
+        struct Group {
+            GLsizei first = 0;
+            GLsizei count = 0;
+            float minPlane = 0.0f;
+            float maxPlane = 0.0f;
+        };
+        std::array<Group, 7> groups{};
+        bool shortIndices = false;
+    };
+
+    /// Where the camera is, in the mesh's own space, for skipping groups that face away.
+    struct View {
+        bool orthographic = false;
+        Engine::Vector3 position;   ///< camera position (perspective)
+        Engine::Vector3 direction;  ///< viewing direction (orthographic)
+        bool cullGroups = true;     ///< false when the model matrix mirrors
     };
 
     /// The mesh with every changed buffer uploaded; null when it cannot be drawn (empty, or bad indices,
     /// which are logged once per upload).
     const GpuMesh* Prepare(const std::shared_ptr<const Engine::Mesh>& mesh);
-    /// Draws a prepared mesh as triangles.
-    static void Draw(const GpuMesh& mesh);
+    /// Draws a prepared mesh as triangles; returns the triangles sent.
+    static int Draw(const GpuMesh& mesh, const View& view);
 
     /// Releases the GPU copies of meshes that were destroyed.
     void ReleaseDead();

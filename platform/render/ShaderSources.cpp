@@ -11,28 +11,29 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aNumber;
 uniform mat4 uModelViewProjection;
 uniform mat3 uNormalToWorld;
-out vec3 vNormal;
+uniform vec3 uLightDirection;   // towards the light, world space
+uniform float uAmbient;
+uniform float uDiffuse;
+// Few outputs: a face's colour and number are the same on its four vertices, and the light is flat over it.
 out vec2 vUv;
-out vec4 vColor;
-flat out float vNumber;
+flat out vec4 vColor;
+flat out vec2 vLightNumber;
 void main() {
     gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
-    vNormal = uNormalToWorld * aNormal;
+    vec3 n = uNormalToWorld * aNormal;
+    float len = length(n);
+    float lambert = len > 1e-4 ? max(dot(n / len, uLightDirection), 0.0) : 1.0;
     vUv = aUv;
     vColor = aColor;
-    vNumber = aNumber;
+    vLightNumber = vec2(uAmbient + uDiffuse * lambert, aNumber);
 }
 )";
 
 const char* const ShaderSources::VoxelChunkFragment = R"(
 precision highp float;
-in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-flat in float vNumber;
-uniform vec3 uLightDirection;   // towards the light, world space
-uniform float uAmbient;
-uniform float uDiffuse;
+flat in vec4 vColor;
+flat in vec2 vLightNumber;
 uniform sampler2D uDigits;
 uniform float uDigitCellAspect;
 uniform float uNumberToGray;    // 0 shows the numbers, 1 greys them out
@@ -58,19 +59,16 @@ float NumberCoverage(vec2 uv, vec2 du, vec2 dv, float number) {
 }
 
 void main() {
-    vec2 du = dFdx(vUv);
-    vec2 dv = dFdy(vUv);
+    vec2 uv = vUv;
+    float light = vLightNumber.x;
+    vec2 du = dFdx(uv);
+    vec2 dv = dFdy(uv);
     vec2 perPixel = max(abs(du) + abs(dv), vec2(1e-6));
     // Thin border lines between faces; they fade out when faces get too small to carry them.
-    vec2 edgePixels = min(vUv, 1.0 - vUv) / perPixel;
+    vec2 edgePixels = min(uv, 1.0 - uv) / perPixel;
     float edge = 1.0 - clamp(min(edgePixels.x, edgePixels.y) - 0.25, 0.0, 1.0);
     float faceSize = 1.0 / max(perPixel.x, perPixel.y);
     edge *= smoothstep(5.0, 14.0, faceSize);
-
-    vec3 n = vNormal;
-    float len = length(n);
-    float lambert = len > 1e-4 ? max(dot(n / len, uLightDirection), 0.0) : 1.0;
-    float light = uAmbient + uDiffuse * lambert;
 
     vec3 color;
     if (vColor.a > 0.99) {
@@ -81,7 +79,7 @@ void main() {
         vec3 ink;
         if (highlighted) {
             // The selected colour's faces: a cool slate with light diagonal bands, numbers in white.
-            float band = step(0.5, fract((vUv.x + vUv.y) * 3.0));
+            float band = step(0.5, fract((uv.x + uv.y) * 3.0));
             face = mix(vec3(0.36, 0.42, 0.54), vec3(0.40, 0.47, 0.60), band * smoothstep(6.0, 18.0, faceSize));
             ink = vec3(0.98, 0.98, 1.0);
         } else {
@@ -91,7 +89,7 @@ void main() {
         }
         float soft = mix(1.0, light, 0.6);
         face *= soft * (1.0 - (highlighted ? 0.30 : 0.16) * edge);
-        float coverage = NumberCoverage(vUv, du, dv, vNumber);
+        float coverage = NumberCoverage(uv, du, dv, vLightNumber.y);
         vec3 shownInk = mix(ink * mix(1.0, soft, 0.3), face, clamp(uNumberToGray, 0.0, 1.0));
         color = mix(face, shownInk, coverage);
     }

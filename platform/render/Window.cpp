@@ -30,6 +30,16 @@ void SetAttributes(const Attempt& attempt) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attempt.samples);
 }
 
+bool IsSoftwareRasteriser() {
+    const GLubyte* renderer = Gl().GetString(GL_RENDERER);
+    if (!renderer) return false;
+    std::string name(reinterpret_cast<const char*>(renderer));
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "swrast"}) {
+        if (name.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -75,6 +85,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         std::string missing;
         if (!LoadGl(&SDL_GL_GetProcAddress, missing)) {
             failures += " context lacks " + missing + ";";
+            SDL_GL_DeleteContext(context);
+            SDL_DestroyWindow(sdlWindow);
+            continue;
+        }
+        if (attempt.samples > 0 && !options.multisampleInSoftware && IsSoftwareRasteriser()) {
             SDL_GL_DeleteContext(context);
             SDL_DestroyWindow(sdlWindow);
             continue;

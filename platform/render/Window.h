@@ -17,6 +17,8 @@ struct WindowOptions {
     bool offscreen = false;  ///< SDL's offscreen video driver: no display needed
     bool resizable = true;
     int samples = 4;  ///< multisampling; falls back to none when the context refuses it
+    /// Multisampling costs a software rasteriser about a third of its frame, so it is left off there.
+    bool multisampleInSoftware = false;
     bool vsync = true;
     GlApi api = GlApi::Auto;
 };

@@ -160,3 +160,60 @@ TEST_F(MeshUploadTest, ReuploadedColoursShowInTheNextFrame) {
 
 }  // namespace
 }  // namespace RenderTests
+
+namespace RenderTests {
+namespace {
+
+// Skipping the triangle groups that face away from the camera must never change the picture, wherever the
+// camera stands: outside the model, level with some of its faces, or between them.
+class FacingGroupTest : public RenderTest {
+protected:
+    FacingGroupTest() : RenderTest(96, 96) {}
+};
+
+TEST_F(FacingGroupTest, SkippingGroupsThatFaceAwayKeepsThePicture) {
+    VoxelMeshBuilder stairs({Engine::Color(0.8f, 0.3f, 0.2f, 1.0f), Engine::Color(0.2f, 0.6f, 0.8f, 0.5f)});
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y <= x; ++y)
+            stairs.Add(x, y, 0, (x + y) % 2);
+    }
+    auto material = std::make_shared<Engine::Material>("VoxelChunk");
+    MakeModel(stairs.Build([](const auto& v) { return v.palette ? State::NotColoured : State::Coloured; }),
+              material, Engine::Vector3(-2.0f, -2.0f, 0.5f));
+    auto* object = Engine::GameObject::Create("Camera");
+    auto* camera = object->AddComponent<Engine::Camera>();
+    camera->SetBackgroundColor(Engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+    struct Placement {
+        Engine::Vector3 position;
+        Engine::Vector3 lookAt;
+        bool orthographic;
+    };
+    const Placement placements[] = {
+        {Engine::Vector3(6, 5, -8), Engine::Vector3(0, 0, 1), false},        // outside, above, in front
+        {Engine::Vector3(0.5f, 0.5f, -6), Engine::Vector3(0, 0, 1), false},  // level with the middle steps
+        {Engine::Vector3(-6, -1, 8), Engine::Vector3(0, 0, 1), false},       // behind and below
+        {Engine::Vector3(5, 6, -5), Engine::Vector3(0, 0, 1), true},
+        {Engine::Vector3(-5, 2, 6), Engine::Vector3(0, 0, 1), true},
+    };
+    for (const Placement& p : placements) {
+        object->GetTransform()->SetPosition(p.position);
+        object->GetTransform()->LookAt(p.lookAt);
+        camera->SetOrthographic(p.orthographic);
+        camera->SetOrthographicSize(4.0f);
+        renderer->SetSkipGroupsFacingAway(false);
+        auto all = RenderFrame();
+        const int allTriangles = renderer->LastFrame().triangles;
+        renderer->SetSkipGroupsFacingAway(true);
+        auto skipped = RenderFrame();
+        EXPECT_LT(renderer->LastFrame().triangles, allTriangles);
+        int different = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                different += all.At(x, y) == skipped.At(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(different, 0) << "camera at " << p.position.x << "," << p.position.y << "," << p.position.z;
+    }
+}
+
+}  // namespace
+}  // namespace RenderTests
