@@ -141,6 +141,10 @@ struct Stage {
         Engine::Screen::SetSize(Width, Height);
         renderer = std::make_shared<Render::GlRenderer>(window->GlslVersionLine(),
                                                         std::filesystem::path(BRIMLOW_BENCH_FONT));
+        if (!renderer->IsValid()) {
+            std::fprintf(stderr, "the renderer did not build\n");
+            std::exit(1);
+        }
         model = MakeModel();
         auto* cameraObject = Engine::GameObject::Create("Camera");
         camera = cameraObject->AddComponent<Engine::Camera>();
@@ -195,14 +199,30 @@ void BM_ClearOnlyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Argument: the chunk material's number grey value (0 numbers shown, 1 greyed out, as zoomed out).
 void BM_LargeModelFrame(benchmark::State& state) {
     Stage& stage = TheStage();
+    stage.material->SetFloat("_NumberTextureToGrayValue", static_cast<float>(state.range(0)));
     for (auto _ : state)
         stage.Frame();
     Describe(state, stage);
     state.counters["uploadedBytesPerFrame"] = static_cast<double>(stage.renderer->LastFrame().uploads.bytes);
+    stage.material->SetFloat("_NumberTextureToGrayValue", 0.0f);
 }
-BENCHMARK(BM_LargeModelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LargeModelFrame)->ArgName("gray")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Zoomed in to paint: about 20 voxels across the screen, 30 units from the surface, numbers shown.
+void BM_PaintingViewFrame(benchmark::State& state) {
+    Stage& stage = TheStage();
+    Engine::Transform* t = stage.camera->GetTransform();
+    const Vector3 position = t->Position();
+    t->SetPosition(position + t->Forward() * 81.0f);
+    for (auto _ : state)
+        stage.Frame();
+    Describe(state, stage);
+    t->SetPosition(position);
+}
+BENCHMARK(BM_PaintingViewFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame without skipping the triangle groups that face away from the camera.
 void BM_LargeModelFrameWithoutGroupSkipping(benchmark::State& state) {

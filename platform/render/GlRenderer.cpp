@@ -43,6 +43,13 @@ std::array<float, 9> NormalMatrix(const Engine::Matrix4x4& model) {
     return {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
 }
 
+// A normal through the column-major normal matrix, normalised.
+Engine::Vector3 ApplyNormalMatrix(const std::array<float, 9>& m, const Engine::Vector3& v) {
+    return Engine::Vector3(m[0] * v.x + m[3] * v.y + m[6] * v.z, m[1] * v.x + m[4] * v.y + m[7] * v.z,
+                           m[2] * v.x + m[5] * v.y + m[8] * v.z)
+        .Normalized();
+}
+
 float Determinant3x3(const Engine::Matrix4x4& m) {
     return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
            m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
@@ -57,8 +64,17 @@ Engine::Vector3 GlRenderer::LightInCameraSpace() {
 
 GlRenderer::GlRenderer(std::string glslVersionLine, std::filesystem::path fontFile)
     : fonts_(std::move(fontFile)) {
-    voxel_ = Build("VoxelChunk", glslVersionLine, ShaderSources::VoxelChunkVertex,
-                   ShaderSources::VoxelChunkFragment);
+    for (int hidden = 0; hidden < 2; ++hidden) {
+        for (int perVertex = 0; perVertex < 2; ++perVertex) {
+            std::string defines = glslVersionLine;
+            if (hidden)
+                defines += "#define NO_NUMBERS\n";
+            if (perVertex)
+                defines += "#define PER_VERTEX_LIGHT\n";
+            voxel_[hidden][perVertex] = Build("VoxelChunk", defines, ShaderSources::VoxelChunkVertex,
+                                              ShaderSources::VoxelChunkFragment);
+        }
+    }
     standard_ =
         Build("Standard", glslVersionLine, ShaderSources::StandardVertex, ShaderSources::StandardFragment);
     painter_ = std::make_unique<UiPainter>(glslVersionLine, fonts_);
@@ -68,19 +84,40 @@ GlRenderer::GlRenderer(std::string glslVersionLine, std::filesystem::path fontFi
     } else {
         Base::Log::Error("No digit atlas: voxel faces show no numbers");
     }
-    valid_ = voxel_->IsValid() && standard_->IsValid() && painter_->IsValid();
+    valid_ = standard_->IsValid() && painter_->IsValid();
+    for (auto& variants : voxel_) {
+        for (auto& program : variants)
+            valid_ = valid_ && program->IsValid();
+    }
 }
 
 GlRenderer::~GlRenderer() = default;
 
-ShaderProgram& GlRenderer::ProgramFor(const Engine::Material& material) {
+bool GlRenderer::IsVoxel(const Engine::Material& material) {
     const std::string& shader = material.Shader();
     if (shader == "VoxelChunk")
-        return *voxel_;
+        return true;
     if (shader != "Standard" && unknownShaders_.insert(shader).second) {
         Base::Log::Warning("Shader '" + shader + "' is not known; drawn as Standard");
     }
-    return *standard_;
+    return false;
+}
+
+void GlRenderer::Use(ShaderProgram& program, const Engine::Vector3& light) {
+    if (&program == current_)
+        return;
+    current_ = &program;
+    auto& gl = Gl();
+    program.Use();
+    gl.Uniform3f(program.Uniform("uLightDirection"), light.x, light.y, light.z);
+    gl.Uniform1f(program.Uniform("uAmbient"), Ambient);
+    gl.Uniform1f(program.Uniform("uDiffuse"), Diffuse);
+    if (&program != standard_.get()) {
+        gl.Uniform1i(program.Uniform("uDigits"), 0);
+        gl.Uniform1f(program.Uniform("uDigitCellAspect"), digitAspect_);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.BindTexture(GL_TEXTURE_2D, digits_ ? digits_->Id() : 0);
+    }
 }
 
 void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
@@ -174,49 +211,63 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
     const int mask = camera.CullingMask();
     const Engine::Vector3 cameraPosition = camera.GetTransform()->Position();
     const Engine::Vector3 cameraForward = camera.GetTransform()->Forward();
-    ShaderProgram* current = nullptr;
+    current_ = nullptr;
     for (Item& item : items) {
         if ((mask & (1 << (item.layer & 31))) == 0)
             continue;
         const MeshCache::GpuMesh* gpu = meshes_.Prepare(item.mesh);
         if (!gpu)
             continue;
-        ShaderProgram& program = ProgramFor(*item.material);
-        if (!program.IsValid())
-            continue;
-        if (&program != current) {
-            current = &program;
-            program.Use();
-            gl.Uniform3f(program.Uniform("uLightDirection"), light.x, light.y, light.z);
-            gl.Uniform1f(program.Uniform("uAmbient"), Ambient);
-            gl.Uniform1f(program.Uniform("uDiffuse"), Diffuse);
-            if (&program == voxel_.get()) {
-                gl.Uniform1i(program.Uniform("uDigits"), 0);
-                gl.Uniform1f(program.Uniform("uDigitCellAspect"), digitAspect_);
-                gl.ActiveTexture(GL_TEXTURE0);
-                gl.BindTexture(GL_TEXTURE_2D, digits_ ? digits_->Id() : 0);
-            }
-        }
         const Engine::Matrix4x4& model = item.renderer->GetTransform()->LocalToWorldMatrix();
         const Engine::Matrix4x4 mvp = viewProjection * model;
         const auto normal = NormalMatrix(model);
-        gl.UniformMatrix4fv(program.Uniform("uModelViewProjection"), 1, GL_FALSE, mvp.Data());
-        gl.UniformMatrix3fv(program.Uniform("uNormalToWorld"), 1, GL_FALSE, normal.data());
-        if (&program == voxel_.get()) {
-            gl.Uniform1f(program.Uniform("uNumberToGray"),
-                         item.material->GetFloat("_NumberTextureToGrayValue"));
-        } else {
-            Engine::Color c = item.material->GetColor("_Color");
-            gl.Uniform4f(program.Uniform("uColor"), c.r, c.g, c.b, c.a);
-        }
         const Engine::Matrix4x4 toModel = model.Inverse();
         MeshCache::View view;
         view.orthographic = camera.Orthographic();
         view.position = toModel.MultiplyPoint3x4(cameraPosition);
         view.direction = toModel.MultiplyVector(cameraForward);
         view.cullGroups = skipFacingAway_ && Determinant3x3(model) > 0.0f;
-        lastFrame_.triangles += MeshCache::Draw(*gpu, view);
-        ++lastFrame_.drawCalls;
+        const unsigned groups = MeshCache::VisibleGroups(*gpu, view);
+        if (groups == 0)
+            continue;
+        MeshCache::Bind(*gpu);
+        auto setMatrices = [&](ShaderProgram& program) {
+            gl.UniformMatrix4fv(program.Uniform("uModelViewProjection"), 1, GL_FALSE, mvp.Data());
+            gl.UniformMatrix3fv(program.Uniform("uNormalToWorld"), 1, GL_FALSE, normal.data());
+        };
+        if (IsVoxel(*item.material)) {
+            const float gray = item.material->GetFloat("_NumberTextureToGrayValue");
+            const int hidden = gray >= 0.999f ? 1 : 0;
+            ShaderProgram& axisProgram = *voxel_[hidden][0];
+            ShaderProgram& vertexProgram = *voxel_[hidden][1];
+            // Axis faces: one light per facing, so the vertices carry no lighting work.
+            if (groups & ~(1u << MeshCache::OtherGroup)) {
+                Use(axisProgram, light);
+                setMatrices(axisProgram);
+                gl.Uniform1f(axisProgram.Uniform("uNumberToGray"), gray);
+                for (int g = 0; g < MeshCache::OtherGroup; ++g) {
+                    if (!(groups & (1u << g)))
+                        continue;
+                    const Engine::Vector3 n = ApplyNormalMatrix(normal, MeshCache::GroupNormal(g));
+                    float lambert = std::max(Engine::Vector3::Dot(n, light), 0.0f);
+                    gl.Uniform1f(axisProgram.Uniform("uFaceLight"), Ambient + Diffuse * lambert);
+                    lastFrame_.triangles += MeshCache::DrawGroups(*gpu, 1u << g);
+                }
+            }
+            if (groups & (1u << MeshCache::OtherGroup)) {
+                Use(vertexProgram, light);
+                setMatrices(vertexProgram);
+                gl.Uniform1f(vertexProgram.Uniform("uNumberToGray"), gray);
+                lastFrame_.triangles += MeshCache::DrawGroups(*gpu, 1u << MeshCache::OtherGroup);
+            }
+        } else {
+            Use(*standard_, light);
+            setMatrices(*standard_);
+            Engine::Color c = item.material->GetColor("_Color");
+            gl.Uniform4f(standard_->Uniform("uColor"), c.r, c.g, c.b, c.a);
+            lastFrame_.triangles += MeshCache::DrawGroups(*gpu, groups);
+        }
+        ++lastFrame_.renderersDrawn;
     }
     gl.BindVertexArray(0);
     gl.Disable(GL_CULL_FACE);

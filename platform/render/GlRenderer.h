@@ -25,8 +25,8 @@ class Texture;
 /// What one frame drew.
 struct FrameStats {
     int cameras = 0;
-    int drawCalls = 0;
-    int triangles = 0;  ///< sent to GL, after skipping groups that face away
+    int renderersDrawn = 0;  ///< mesh renderers drawn, once per camera that shows them
+    int triangles = 0;       ///< sent to GL, after skipping groups that face away
     UploadStats uploads;
 };
 
@@ -62,10 +62,12 @@ public:
 private:
     struct Item;
     void DrawCamera(Engine::Camera& camera, std::vector<Item>& items);
-    ShaderProgram& ProgramFor(const Engine::Material& material);
+    bool IsVoxel(const Engine::Material& material);
+    void Use(ShaderProgram& program, const Engine::Vector3& light);
 
     FontLibrary fonts_;
-    std::unique_ptr<ShaderProgram> voxel_;
+    /// Voxel chunk variants: [numbers hidden][light per vertex]; axis faces take one light per facing.
+    std::unique_ptr<ShaderProgram> voxel_[2][2];
     std::unique_ptr<ShaderProgram> standard_;
     std::unique_ptr<UiPainter> painter_;
     std::shared_ptr<Texture> digits_;
@@ -74,6 +76,7 @@ private:
     MeshCache meshes_;
     FrameStats lastFrame_;
     std::set<std::string, std::less<>> unknownShaders_;
+    ShaderProgram* current_ = nullptr;
     bool valid_ = false;
     bool skipFacingAway_ = true;
 };

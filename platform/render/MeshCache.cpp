@@ -13,6 +13,14 @@ namespace {
 
 enum Slot { Position, Normal, Uv, Colour, Number, Index };
 
+struct GeometryVertex {
+    Engine::Vector3 position;
+    Engine::Vector3 normal;
+    Engine::Vector2 uv;
+    float number;
+};
+static_assert(sizeof(GeometryVertex) == 36);
+
 // Normals of meshes that carry none: each vertex takes the face normal of its triangles (clockwise front
 // faces, left-handed), so flat voxel faces light correctly.
 std::vector<Engine::Vector3> FaceNormals(const Engine::Mesh& mesh) {
@@ -100,6 +108,18 @@ bool FacesAway(int group, const MeshCache::GpuMesh::Group& range, const MeshCach
 
 }  // namespace
 
+Engine::Vector3 MeshCache::GroupNormal(int group) {
+    Engine::Vector3 n(0.0f, 0.0f, 0.0f);
+    const float sign = group % 2 == 0 ? 1.0f : -1.0f;
+    if (group / 2 == 0)
+        n.x = sign;
+    if (group / 2 == 1)
+        n.y = sign;
+    if (group / 2 == 2)
+        n.z = sign;
+    return n;
+}
+
 MeshCache::~MeshCache() {
     if (!Gl().DeleteBuffers)
         return;  // the context is gone, and its objects with it
@@ -158,32 +178,36 @@ void MeshCache::UploadGeometry(GpuMesh& gpu, const Engine::Mesh& mesh) {
     }
     gl.BindVertexArray(gpu.vertexArray);
     std::size_t bytes = 0;
-    auto upload = [&](Slot slot, const void* data, std::size_t size, GLint components) {
-        gl.BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[slot]);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), data, GL_STATIC_DRAW);
-        gl.EnableVertexAttribArray(slot);
-        gl.VertexAttribPointer(slot, components, GL_FLOAT, GL_FALSE, 0, nullptr);
-        bytes += size;
-    };
-    upload(Position, mesh.Vertices().data(), n * sizeof(Engine::Vector3), 3);
-    if (mesh.Normals().size() == n) {
-        upload(Normal, mesh.Normals().data(), n * sizeof(Engine::Vector3), 3);
-    } else {
-        auto normals = FaceNormals(mesh);
-        upload(Normal, normals.data(), n * sizeof(Engine::Vector3), 3);
-    }
+    // The attributes that do not change while the game runs go interleaved in one buffer: a software
+    // rasteriser fetches them much faster so. Missing ones get their neutral values.
+    std::vector<Engine::Vector3> computedNormals;
+    const bool hasNormals = mesh.Normals().size() == n;
+    if (!hasNormals)
+        computedNormals = FaceNormals(mesh);
+    const auto& normals = hasNormals ? mesh.Normals() : computedNormals;
     gpu.hasUv = mesh.Uv().size() == n;
-    if (gpu.hasUv) {
-        upload(Uv, mesh.Uv().data(), n * sizeof(Engine::Vector2), 2);
-    } else {
-        gl.DisableVertexAttribArray(Uv);
-    }
     gpu.hasNumbers = mesh.Numbers().size() == n;
-    if (gpu.hasNumbers) {
-        upload(Number, mesh.Numbers().data(), n * sizeof(float), 1);
-    } else {
-        gl.DisableVertexAttribArray(Number);
+    std::vector<GeometryVertex> interleaved(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        GeometryVertex& g = interleaved[i];
+        g.position = mesh.Vertices()[i];
+        g.normal = normals[i];
+        g.uv = gpu.hasUv ? mesh.Uv()[i] : Engine::Vector2(0.0f, 0.0f);
+        g.number = gpu.hasNumbers ? mesh.Numbers()[i] : -1.0f;
     }
+    const std::size_t size = interleaved.size() * sizeof(GeometryVertex);
+    gl.BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[Position]);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), interleaved.data(), GL_STATIC_DRAW);
+    bytes += size;
+    auto attribute = [&](Slot slot, GLint components, std::size_t offset) {
+        gl.EnableVertexAttribArray(slot);
+        gl.VertexAttribPointer(slot, components, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex),
+                               reinterpret_cast<const void*>(offset));
+    };
+    attribute(Position, 3, offsetof(GeometryVertex, position));
+    attribute(Normal, 3, offsetof(GeometryVertex, normal));
+    attribute(Uv, 2, offsetof(GeometryVertex, uv));
+    attribute(Number, 1, offsetof(GeometryVertex, number));
     const auto grouped = GroupByFacing(mesh, gpu.groups);
     gpu.shortIndices = n <= 65536;
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[Index]);
@@ -235,19 +259,32 @@ void MeshCache::UploadColors(GpuMesh& gpu, const Engine::Mesh& mesh) {
     Count(size, true);
 }
 
-int MeshCache::Draw(const GpuMesh& gpu, const View& view) {
+void MeshCache::Bind(const GpuMesh& gpu) {
     auto& gl = Gl();
     gl.BindVertexArray(gpu.vertexArray);
     // Attributes without an array read the context's current value, which is not part of the vertex array.
-    if (!gpu.hasUv)
-        gl.VertexAttrib2f(Uv, 0.0f, 0.0f);
     if (!gpu.hasColors)
         gl.VertexAttrib4f(Colour, 1.0f, 1.0f, 1.0f, 1.0f);
-    if (!gpu.hasNumbers)
-        gl.VertexAttrib1f(Number, -1.0f);
+}
+
+unsigned MeshCache::VisibleGroups(const GpuMesh& gpu, const View& view) {
+    unsigned mask = 0;
+    for (int g = 0; g < GroupCount; ++g) {
+        const GpuMesh::Group& range = gpu.groups[g];
+        if (range.count == 0)
+            continue;
+        if (g < OtherGroup && view.cullGroups && FacesAway(g, range, view))
+            continue;
+        mask |= 1u << g;
+    }
+    return mask;
+}
+
+int MeshCache::DrawGroups(const GpuMesh& gpu, unsigned mask) {
+    auto& gl = Gl();
     const GLenum type = gpu.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     const std::size_t indexSize = gpu.shortIndices ? 2 : 4;
-    // Neighbouring groups that are drawn go in one call.
+    // Neighbouring groups go in one call.
     GLsizei runFirst = 0, runCount = 0;
     int triangles = 0;
     auto flush = [&] {
@@ -258,11 +295,9 @@ int MeshCache::Draw(const GpuMesh& gpu, const View& view) {
         triangles += runCount / 3;
         runCount = 0;
     };
-    for (int g = 0; g < 7; ++g) {
+    for (int g = 0; g < GroupCount; ++g) {
         const GpuMesh::Group& range = gpu.groups[g];
-        if (range.count == 0)
-            continue;
-        if (g < 6 && view.cullGroups && FacesAway(g, range, view)) {
+        if (!(mask & (1u << g)) || range.count == 0) {
             flush();
             continue;
         }

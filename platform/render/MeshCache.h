@@ -39,7 +39,7 @@ public:
     struct GpuMesh {
         std::weak_ptr<const Engine::Mesh> source;
         GLuint vertexArray = 0;
-        std::array<GLuint, 6> buffers{};  // position, normal, uv, colour, number, index
+        std::array<GLuint, 6> buffers{};  // geometry (interleaved), -, -, colour, -, index
         std::uint64_t geometryVersion = 0;
         std::uint64_t colorsVersion = 0;
         std::size_t vertexCount = 0;
@@ -58,7 +58,7 @@ public:
             float minPlane = 0.0f;
             float maxPlane = 0.0f;
         };
-        std::array<Group, 7> groups{};
+        std::array<Group, 7> groups{};  // GroupCount
         bool shortIndices = false;
     };
 
@@ -73,8 +73,18 @@ public:
     /// The mesh with every changed buffer uploaded; null when it cannot be drawn (empty, or bad indices,
     /// which are logged once per upload).
     const GpuMesh* Prepare(const std::shared_ptr<const Engine::Mesh>& mesh);
-    /// Draws a prepared mesh as triangles; returns the triangles sent.
-    static int Draw(const GpuMesh& mesh, const View& view);
+    static constexpr int GroupCount = 7;
+    /// The group of triangles that are not axis faces.
+    static constexpr int OtherGroup = 6;
+    /// The facing of an axis group: +x, -x, +y, -y, +z, -z.
+    static Engine::Vector3 GroupNormal(int group);
+
+    /// Makes a prepared mesh the one drawn.
+    static void Bind(const GpuMesh& mesh);
+    /// Bit g set for each group g with triangles that may face the camera.
+    static unsigned VisibleGroups(const GpuMesh& mesh, const View& view);
+    /// Draws the groups of the mask (of the bound mesh) as triangles; returns the triangles sent.
+    static int DrawGroups(const GpuMesh& mesh, unsigned mask);
 
     /// Releases the GPU copies of meshes that were destroyed.
     void ReleaseDead();

@@ -32,10 +32,12 @@ void SetAttributes(const Attempt& attempt) {
 
 bool IsSoftwareRasteriser() {
     const GLubyte* renderer = Gl().GetString(GL_RENDERER);
-    if (!renderer) return false;
+    if (!renderer)
+        return false;
     std::string name(reinterpret_cast<const char*>(renderer));
     for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "swrast"}) {
-        if (name.find(software) != std::string::npos) return true;
+        if (name.find(software) != std::string::npos)
+            return true;
     }
     return false;
 }

@@ -40,7 +40,7 @@ TEST_F(MeshUploadTest, MeshUploadsOnceAndStaysWhileUnchanged) {
         EXPECT_EQ(Frame().colorUploads, 0);
         EXPECT_EQ(Frame().bytes, 0u);
     }
-    EXPECT_EQ(renderer->LastFrame().drawCalls, 1);
+    EXPECT_EQ(renderer->LastFrame().renderersDrawn, 1);
 }
 
 TEST_F(MeshUploadTest, SharedMeshUploadsOnceForEveryRendererAndCamera) {
@@ -50,7 +50,7 @@ TEST_F(MeshUploadTest, SharedMeshUploadsOnceForEveryRendererAndCamera) {
         ->SetDepth(1.0f);
     Tick();
     EXPECT_EQ(renderer->LastFrame().cameras, 2);
-    EXPECT_EQ(renderer->LastFrame().drawCalls, 4);
+    EXPECT_EQ(renderer->LastFrame().renderersDrawn, 4);
     EXPECT_EQ(Frame().meshesCreated, 1);
     EXPECT_EQ(Frame().geometryUploads, 1);
     EXPECT_EQ(Frame().colorUploads, 1);
@@ -110,7 +110,7 @@ TEST_F(MeshUploadTest, OnlyMeshesACameraDrawsAreUploaded) {
     camera->SetCullingMask(~(1 << 5));
     Tick();
     EXPECT_EQ(Frame().meshesCreated, 0);
-    EXPECT_EQ(renderer->LastFrame().drawCalls, 0);
+    EXPECT_EQ(renderer->LastFrame().renderersDrawn, 0);
     hidden->SetActive(true);
     Tick();
     EXPECT_EQ(Frame().meshesCreated, 1);
@@ -134,7 +134,7 @@ TEST_F(MeshUploadTest, MeshWithAnIndexOutsideItsVerticesIsNotDrawn) {
     mesh->SetTriangles(triangles);
     MakeModel(mesh, material);
     Tick();
-    EXPECT_EQ(renderer->LastFrame().drawCalls, 0);
+    EXPECT_EQ(renderer->LastFrame().renderersDrawn, 0);
     EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "triangle index outside its vertices"));
 }
 
