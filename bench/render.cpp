@@ -227,11 +227,11 @@ BENCHMARK(BM_PaintingViewFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The same frame without skipping the triangle groups that face away from the camera.
 void BM_LargeModelFrameWithoutGroupSkipping(benchmark::State& state) {
     Stage& stage = TheStage();
-    stage.renderer->SetSkipGroupsFacingAway(false);
+    stage.renderer->SetSkipHiddenClusters(false);
     for (auto _ : state)
         stage.Frame();
     Describe(state, stage);
-    stage.renderer->SetSkipGroupsFacingAway(true);
+    stage.renderer->SetSkipHiddenClusters(true);
 }
 BENCHMARK(BM_LargeModelFrameWithoutGroupSkipping)->Unit(benchmark::kMillisecond)->UseRealTime();
 

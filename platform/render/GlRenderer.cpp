@@ -50,6 +50,12 @@ Engine::Vector3 ApplyNormalMatrix(const std::array<float, 9>& m, const Engine::V
         .Normalized();
 }
 
+// The six planes of a clip matrix's view volume, in the space the matrix maps from.
+std::array<Engine::Vector4, 6> FrustumPlanes(const Engine::Matrix4x4& clip) {
+    const Engine::Vector4 r0 = clip.GetRow(0), r1 = clip.GetRow(1), r2 = clip.GetRow(2), r3 = clip.GetRow(3);
+    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+}
+
 float Determinant3x3(const Engine::Matrix4x4& m) {
     return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
            m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
@@ -226,7 +232,8 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
         view.orthographic = camera.Orthographic();
         view.position = toModel.MultiplyPoint3x4(cameraPosition);
         view.direction = toModel.MultiplyVector(cameraForward);
-        view.cullGroups = skipFacingAway_ && Determinant3x3(model) > 0.0f;
+        view.cull = skipHidden_ && Determinant3x3(model) > 0.0f;
+        view.planes = FrustumPlanes(mvp);
         const unsigned groups = MeshCache::VisibleGroups(*gpu, view);
         if (groups == 0)
             continue;
@@ -251,21 +258,21 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
                     const Engine::Vector3 n = ApplyNormalMatrix(normal, MeshCache::GroupNormal(g));
                     float lambert = std::max(Engine::Vector3::Dot(n, light), 0.0f);
                     gl.Uniform1f(axisProgram.Uniform("uFaceLight"), Ambient + Diffuse * lambert);
-                    lastFrame_.triangles += MeshCache::DrawGroups(*gpu, 1u << g);
+                    lastFrame_.triangles += MeshCache::DrawVisible(*gpu, view, 1u << g);
                 }
             }
             if (groups & (1u << MeshCache::OtherGroup)) {
                 Use(vertexProgram, light);
                 setMatrices(vertexProgram);
                 gl.Uniform1f(vertexProgram.Uniform("uNumberToGray"), gray);
-                lastFrame_.triangles += MeshCache::DrawGroups(*gpu, 1u << MeshCache::OtherGroup);
+                lastFrame_.triangles += MeshCache::DrawVisible(*gpu, view, 1u << MeshCache::OtherGroup);
             }
         } else {
             Use(*standard_, light);
             setMatrices(*standard_);
             Engine::Color c = item.material->GetColor("_Color");
             gl.Uniform4f(standard_->Uniform("uColor"), c.r, c.g, c.b, c.a);
-            lastFrame_.triangles += MeshCache::DrawGroups(*gpu, groups);
+            lastFrame_.triangles += MeshCache::DrawVisible(*gpu, view, groups);
         }
         ++lastFrame_.renderersDrawn;
     }

@@ -50,8 +50,9 @@ public:
     FontLibrary& Fonts() { return fonts_; }
     MeshCache& Meshes() { return meshes_; }
     const FrameStats& LastFrame() const { return lastFrame_; }
-    /// Skipping triangle groups that wholly face away from the camera (on by default; off only to compare).
-    void SetSkipGroupsFacingAway(bool skip) { skipFacingAway_ = skip; }
+    /// Skipping triangle clusters that wholly face away from the camera or lie outside its view (on by
+    /// default; off only to compare).
+    void SetSkipHiddenClusters(bool skip) { skipHidden_ = skip; }
 
     /// Direction towards the light in camera space (x right, y up, z forward): upper left, behind the viewer,
     /// so the faces turned to the camera are lit and the three visible sides of a cube read apart.
@@ -78,7 +79,7 @@ private:
     std::set<std::string, std::less<>> unknownShaders_;
     ShaderProgram* current_ = nullptr;
     bool valid_ = false;
-    bool skipFacingAway_ = true;
+    bool skipHidden_ = true;
 };
 
 }  // namespace Render

@@ -11,6 +11,10 @@
 namespace Render {
 namespace {
 
+// Edge of the grid cells that split each facing group into clusters: coarse enough to keep draw calls few,
+// fine enough that a close camera skips most of a chunk.
+constexpr float ClusterCell = 24.0f;
+
 enum Slot { Position, Normal, Uv, Colour, Number, Index };
 
 struct GeometryVertex {
@@ -39,22 +43,27 @@ std::vector<Engine::Vector3> FaceNormals(const Engine::Mesh& mesh) {
     return normals;
 }
 
-// The triangle indices reordered by facing group (see GpuMesh::Group); fills the groups' ranges.
-std::vector<std::uint32_t> GroupByFacing(const Engine::Mesh& mesh,
-                                         std::array<MeshCache::GpuMesh::Group, 7>& groups) {
+// The triangle indices reordered into clusters (see GpuMesh::Cluster): by facing group, then by cell of a
+// coarse grid over the mesh; fills the clusters.
+std::vector<std::uint32_t> Cluster(const Engine::Mesh& mesh,
+                                   std::vector<MeshCache::GpuMesh::Cluster>& clusters) {
     const auto& v = mesh.Vertices();
     const auto& t = mesh.Triangles();
     const std::size_t triangleCount = t.size() / 3;
-    std::vector<std::uint8_t> groupOf(triangleCount);
-    std::array<std::size_t, 7> counts{};
-    std::array<float, 6> lo, hi;
-    lo.fill(std::numeric_limits<float>::max());
-    hi.fill(std::numeric_limits<float>::lowest());
+    const Engine::Vector3 lo = mesh.GetBounds().Min();
+    const Engine::Vector3 size = mesh.GetBounds().Size();
+    const int cellsX = std::max(1, static_cast<int>(std::ceil(size.x / ClusterCell)));
+    const int cellsY = std::max(1, static_cast<int>(std::ceil(size.y / ClusterCell)));
+    const int cellsZ = std::max(1, static_cast<int>(std::ceil(size.z / ClusterCell)));
+    auto cellOf = [&](float value, float origin, int cells) {
+        return std::clamp(static_cast<int>((value - origin) / ClusterCell), 0, cells - 1);
+    };
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed(triangleCount);  // key, triangle
     for (std::size_t i = 0; i < triangleCount; ++i) {
         const Engine::Vector3 &a = v[t[3 * i]], &b = v[t[3 * i + 1]], &c = v[t[3 * i + 2]];
         Engine::Vector3 n = Engine::Vector3::Cross(b - a, c - a);
         float length = n.Magnitude();
-        int group = 6;
+        int group = MeshCache::OtherGroup;
         if (length > 0.0f) {
             const float axes[3] = {n.x / length, n.y / length, n.z / length};
             for (int axis = 0; axis < 3; ++axis) {
@@ -62,48 +71,71 @@ std::vector<std::uint32_t> GroupByFacing(const Engine::Mesh& mesh,
                     group = axis * 2 + (axes[axis] > 0.0f ? 0 : 1);
             }
         }
-        if (group < 6) {
-            const int axis = group / 2;
-            for (const Engine::Vector3* p : {&a, &b, &c}) {
-                const float coordinate = axis == 0 ? p->x : axis == 1 ? p->y : p->z;
-                lo[group] = std::min(lo[group], coordinate);
-                hi[group] = std::max(hi[group], coordinate);
-            }
-        }
-        groupOf[i] = static_cast<std::uint8_t>(group);
-        ++counts[group];
+        Engine::Vector3 centre = (a + b + c) * (1.0f / 3.0f);
+        int cell = (cellOf(centre.z, lo.z, cellsZ) * cellsY + cellOf(centre.y, lo.y, cellsY)) * cellsX +
+                   cellOf(centre.x, lo.x, cellsX);
+        keyed[i] = {static_cast<std::uint32_t>(group * cellsX * cellsY * cellsZ + cell),
+                    static_cast<std::uint32_t>(i)};
     }
-    std::array<std::size_t, 7> next{};
-    std::size_t first = 0;
-    for (int g = 0; g < 7; ++g) {
-        groups[g].first = static_cast<GLsizei>(first * 3);
-        groups[g].count = static_cast<GLsizei>(counts[g] * 3);
-        groups[g].minPlane = g < 6 ? lo[g] : 0.0f;
-        groups[g].maxPlane = g < 6 ? hi[g] : 0.0f;
-        next[g] = first;
-        first += counts[g];
-    }
+    std::sort(keyed.begin(), keyed.end());
+    const std::uint32_t cellCount = static_cast<std::uint32_t>(cellsX * cellsY * cellsZ);
     std::vector<std::uint32_t> out(triangleCount * 3);
-    for (std::size_t i = 0; i < triangleCount; ++i) {
-        std::size_t at = next[groupOf[i]]++ * 3;
-        out[at] = t[3 * i];
-        out[at + 1] = t[3 * i + 1];
-        out[at + 2] = t[3 * i + 2];
+    clusters.clear();
+    for (std::size_t k = 0; k < keyed.size(); ++k) {
+        const auto [key, triangle] = keyed[k];
+        if (k == 0 || key != keyed[k - 1].first) {
+            MeshCache::GpuMesh::Cluster cluster;
+            cluster.first = static_cast<GLsizei>(k * 3);
+            cluster.group = static_cast<int>(key / cellCount);
+            cluster.lo = Engine::Vector3(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                                         std::numeric_limits<float>::max());
+            cluster.hi = cluster.lo * -1.0f;
+            clusters.push_back(cluster);
+        }
+        MeshCache::GpuMesh::Cluster& cluster = clusters.back();
+        cluster.count += 3;
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::uint32_t index = t[3 * triangle + corner];
+            out[k * 3 + corner] = index;
+            cluster.lo = Engine::Vector3::Min(cluster.lo, v[index]);
+            cluster.hi = Engine::Vector3::Max(cluster.hi, v[index]);
+        }
     }
     return out;
 }
 
-// True when every face of an axis group turns its back to the camera (then none can show, as back faces are
-// culled anyway).
-bool FacesAway(int group, const MeshCache::GpuMesh::Group& range, const MeshCache::View& view) {
-    const int axis = group / 2;
-    const bool positive = group % 2 == 0;
+// True when every face of an axis cluster turns its back to the camera (then none can show, as back faces
+// are culled anyway).
+bool FacesAway(const MeshCache::GpuMesh::Cluster& cluster, const MeshCache::View& view) {
+    const int axis = cluster.group / 2;
+    const bool positive = cluster.group % 2 == 0;
+    auto along = [axis](const Engine::Vector3& p) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
     if (view.orthographic) {
-        const float d = axis == 0 ? view.direction.x : axis == 1 ? view.direction.y : view.direction.z;
+        const float d = along(view.direction);
         return positive ? d >= 0.0f : d <= 0.0f;
     }
-    const float c = axis == 0 ? view.position.x : axis == 1 ? view.position.y : view.position.z;
-    return positive ? c <= range.minPlane : c >= range.maxPlane;
+    const float c = along(view.position);
+    return positive ? c <= along(cluster.lo) : c >= along(cluster.hi);
+}
+
+// True when the cluster's box lies wholly outside one of the view's planes.
+bool OutsideView(const MeshCache::GpuMesh::Cluster& cluster, const MeshCache::View& view) {
+    for (const Engine::Vector4& plane : view.planes) {
+        const float x = plane.x >= 0.0f ? cluster.hi.x : cluster.lo.x;
+        const float y = plane.y >= 0.0f ? cluster.hi.y : cluster.lo.y;
+        const float z = plane.z >= 0.0f ? cluster.hi.z : cluster.lo.z;
+        if (plane.x * x + plane.y * y + plane.z * z + plane.w < 0.0f)
+            return true;
+    }
+    return false;
+}
+
+bool MayShow(const MeshCache::GpuMesh::Cluster& cluster, const MeshCache::View& view) {
+    if (!view.cull)
+        return true;
+    if (cluster.group < MeshCache::OtherGroup && FacesAway(cluster, view))
+        return false;
+    return !OutsideView(cluster, view);
 }
 
 }  // namespace
@@ -208,7 +240,7 @@ void MeshCache::UploadGeometry(GpuMesh& gpu, const Engine::Mesh& mesh) {
     attribute(Normal, 3, offsetof(GeometryVertex, normal));
     attribute(Uv, 2, offsetof(GeometryVertex, uv));
     attribute(Number, 1, offsetof(GeometryVertex, number));
-    const auto grouped = GroupByFacing(mesh, gpu.groups);
+    const auto grouped = Cluster(mesh, gpu.clusters);
     gpu.shortIndices = n <= 65536;
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[Index]);
     if (gpu.shortIndices) {
@@ -269,22 +301,18 @@ void MeshCache::Bind(const GpuMesh& gpu) {
 
 unsigned MeshCache::VisibleGroups(const GpuMesh& gpu, const View& view) {
     unsigned mask = 0;
-    for (int g = 0; g < GroupCount; ++g) {
-        const GpuMesh::Group& range = gpu.groups[g];
-        if (range.count == 0)
-            continue;
-        if (g < OtherGroup && view.cullGroups && FacesAway(g, range, view))
-            continue;
-        mask |= 1u << g;
+    for (const GpuMesh::Cluster& cluster : gpu.clusters) {
+        if (!(mask & (1u << cluster.group)) && MayShow(cluster, view))
+            mask |= 1u << cluster.group;
     }
     return mask;
 }
 
-int MeshCache::DrawGroups(const GpuMesh& gpu, unsigned mask) {
+int MeshCache::DrawVisible(const GpuMesh& gpu, const View& view, unsigned groups) {
     auto& gl = Gl();
     const GLenum type = gpu.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     const std::size_t indexSize = gpu.shortIndices ? 2 : 4;
-    // Neighbouring groups go in one call.
+    // Neighbouring clusters that show go in one call.
     GLsizei runFirst = 0, runCount = 0;
     int triangles = 0;
     auto flush = [&] {
@@ -295,15 +323,14 @@ int MeshCache::DrawGroups(const GpuMesh& gpu, unsigned mask) {
         triangles += runCount / 3;
         runCount = 0;
     };
-    for (int g = 0; g < GroupCount; ++g) {
-        const GpuMesh::Group& range = gpu.groups[g];
-        if (!(mask & (1u << g)) || range.count == 0) {
+    for (const GpuMesh::Cluster& cluster : gpu.clusters) {
+        if (!(groups & (1u << cluster.group)) || !MayShow(cluster, view)) {
             flush();
             continue;
         }
         if (runCount == 0)
-            runFirst = range.first;
-        runCount += range.count;
+            runFirst = cluster.first;
+        runCount += cluster.count;
     }
     flush();
     return triangles;

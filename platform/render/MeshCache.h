@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/render/Gl.h"
@@ -49,25 +50,29 @@ public:
         bool hasColors = false;
         bool hasNumbers = false;
         bool drawable = false;  ///< false for meshes with an index outside their vertices
-        /// Triangles are uploaded grouped by facing: +x, -x, +y, -y, +z, -z, then any other. Each axis group
-        /// knows the range of its faces' planes, so a group that wholly faces away from the camera is skipped
-        /// before any vertex is processed (voxel chunks are nearly all axis faces).
-        struct Group {
-            GLsizei first = 0;
-            GLsizei count = 0;
-            float minPlane = 0.0f;
-            float maxPlane = 0.0f;
+        /// Triangles are uploaded in clusters: by facing (+x, -x, +y, -y, +z, -z, then any other triangle),
+        /// then by cell of a coarse grid over the mesh. A cluster that wholly faces away from the camera, or
+        /// lies outside its view, is skipped before any of its vertices is processed; voxel chunks are nearly
+        /// all axis faces.
+        struct Cluster {
+            GLsizei first = 0;   ///< first index
+            GLsizei count = 0;   ///< indices
+            int group = 0;       ///< facing group
+            Engine::Vector3 lo;  ///< box of its triangles
+            Engine::Vector3 hi;
         };
-        std::array<Group, 7> groups{};  // GroupCount
+        std::vector<Cluster> clusters;
         bool shortIndices = false;
     };
 
-    /// Where the camera is, in the mesh's own space, for skipping groups that face away.
+    /// The camera in the mesh's own space, for skipping clusters that face away or lie outside the view.
     struct View {
         bool orthographic = false;
         Engine::Vector3 position;   ///< camera position (perspective)
         Engine::Vector3 direction;  ///< viewing direction (orthographic)
-        bool cullGroups = true;     ///< false when the model matrix mirrors
+        /// The view's six planes (inside where x*px + y*py + z*pz + w >= 0).
+        std::array<Engine::Vector4, 6> planes{};
+        bool cull = true;  ///< false draws everything (and when the model matrix mirrors)
     };
 
     /// The mesh with every changed buffer uploaded; null when it cannot be drawn (empty, or bad indices,
@@ -81,10 +86,11 @@ public:
 
     /// Makes a prepared mesh the one drawn.
     static void Bind(const GpuMesh& mesh);
-    /// Bit g set for each group g with triangles that may face the camera.
+    /// Bit g set for each facing group g with a cluster that may show.
     static unsigned VisibleGroups(const GpuMesh& mesh, const View& view);
-    /// Draws the groups of the mask (of the bound mesh) as triangles; returns the triangles sent.
-    static int DrawGroups(const GpuMesh& mesh, unsigned mask);
+    /// Draws the clusters of the groups in the mask that may show (of the bound mesh); returns the triangles
+    /// sent.
+    static int DrawVisible(const GpuMesh& mesh, const View& view, unsigned groups);
 
     /// Releases the GPU copies of meshes that were destroyed.
     void ReleaseDead();

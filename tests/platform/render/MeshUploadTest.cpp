@@ -164,22 +164,24 @@ TEST_F(MeshUploadTest, ReuploadedColoursShowInTheNextFrame) {
 namespace RenderTests {
 namespace {
 
-// Skipping the triangle groups that face away from the camera must never change the picture, wherever the
-// camera stands: outside the model, level with some of its faces, or between them.
-class FacingGroupTest : public RenderTest {
+// Skipping the triangle clusters that face away from the camera or lie outside its view must never change
+// the picture, wherever the camera stands: outside the model, level with some of its faces, between them,
+// or close to one end of it.
+class HiddenClusterTest : public RenderTest {
 protected:
-    FacingGroupTest() : RenderTest(96, 96) {}
+    HiddenClusterTest() : RenderTest(96, 96) {}
 };
 
-TEST_F(FacingGroupTest, SkippingGroupsThatFaceAwayKeepsThePicture) {
-    VoxelMeshBuilder stairs({Engine::Color(0.8f, 0.3f, 0.2f, 1.0f), Engine::Color(0.2f, 0.6f, 0.8f, 0.5f)});
-    for (int x = 0; x < 4; ++x) {
-        for (int y = 0; y <= x; ++y)
-            stairs.Add(x, y, 0, (x + y) % 2);
+TEST_F(HiddenClusterTest, SkippingHiddenClustersKeepsThePicture) {
+    // A long wall with steps on it: several cells of the cluster grid along x.
+    VoxelMeshBuilder wall({Engine::Color(0.8f, 0.3f, 0.2f, 1.0f), Engine::Color(0.2f, 0.6f, 0.8f, 0.5f)});
+    for (int x = 0; x < 60; ++x) {
+        for (int y = 0; y <= (x % 5); ++y)
+            wall.Add(x, y, 0, (x + y) % 2);
     }
     auto material = std::make_shared<Engine::Material>("VoxelChunk");
-    MakeModel(stairs.Build([](const auto& v) { return v.palette ? State::NotColoured : State::Coloured; }),
-              material, Engine::Vector3(-2.0f, -2.0f, 0.5f));
+    MakeModel(wall.Build([](const auto& v) { return v.palette ? State::NotColoured : State::Coloured; }),
+              material, Engine::Vector3(-30.0f, -2.0f, 0.0f));
     auto* object = Engine::GameObject::Create("Camera");
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->SetBackgroundColor(Engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
@@ -187,31 +189,39 @@ TEST_F(FacingGroupTest, SkippingGroupsThatFaceAwayKeepsThePicture) {
         Engine::Vector3 position;
         Engine::Vector3 lookAt;
         bool orthographic;
+        float size;
     };
     const Placement placements[] = {
-        {Engine::Vector3(6, 5, -8), Engine::Vector3(0, 0, 1), false},        // outside, above, in front
-        {Engine::Vector3(0.5f, 0.5f, -6), Engine::Vector3(0, 0, 1), false},  // level with the middle steps
-        {Engine::Vector3(-6, -1, 8), Engine::Vector3(0, 0, 1), false},       // behind and below
-        {Engine::Vector3(5, 6, -5), Engine::Vector3(0, 0, 1), true},
-        {Engine::Vector3(-5, 2, 6), Engine::Vector3(0, 0, 1), true},
+        {Engine::Vector3(15, 18, -40), Engine::Vector3(0, 0, 0), false, 0},      // outside, above, in front
+        {Engine::Vector3(0.5f, 1.5f, -40), Engine::Vector3(0, 1, 0), false, 0},  // level with the steps
+        {Engine::Vector3(-20, -8, 50), Engine::Vector3(0, 0, 0), false, 0},      // behind and below
+        {Engine::Vector3(-24, 4, -8), Engine::Vector3(-28, 0, 0), false, 0},     // close to one end
+        {Engine::Vector3(15, 20, -15), Engine::Vector3(0, 0, 0), true, 20},
+        {Engine::Vector3(-25, 6, -10), Engine::Vector3(-25, 1, 0), true, 4},  // one end only
     };
     for (const Placement& p : placements) {
         object->GetTransform()->SetPosition(p.position);
         object->GetTransform()->LookAt(p.lookAt);
         camera->SetOrthographic(p.orthographic);
-        camera->SetOrthographicSize(4.0f);
-        renderer->SetSkipGroupsFacingAway(false);
+        camera->SetOrthographicSize(p.size);
+        renderer->SetSkipHiddenClusters(false);
         auto all = RenderFrame();
         const int allTriangles = renderer->LastFrame().triangles;
-        renderer->SetSkipGroupsFacingAway(true);
+        renderer->SetSkipHiddenClusters(true);
         auto skipped = RenderFrame();
         EXPECT_LT(renderer->LastFrame().triangles, allTriangles);
-        int different = 0;
+        int different = 0, model = 0;
+        const Engine::Color32 background(Engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
+            for (int x = 0; x < width; ++x) {
                 different += all.At(x, y) == skipped.At(x, y) ? 0 : 1;
+                model += all.At(x, y) == background ? 0 : 1;
+            }
         }
-        EXPECT_EQ(different, 0) << "camera at " << p.position.x << "," << p.position.y << "," << p.position.z;
+        const std::string where = "camera at " + std::to_string(p.position.x) + "," +
+                                  std::to_string(p.position.y) + "," + std::to_string(p.position.z);
+        EXPECT_GT(model, 300) << where << ": the model is in view";
+        EXPECT_EQ(different, 0) << where;
     }
 }
 
