@@ -18,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/Image.h"
 #include "platform/render/Window.h"
 
 namespace {
@@ -28,6 +29,9 @@ using Engine::Vector3;
 constexpr int Width = 540;
 constexpr int Height = 960;
 constexpr std::size_t ChunkVertexLimit = 65536;
+// The whole model (about 140 voxels across) fits the width of the portrait screen at 40 degrees of view, as
+// the colouring screen first shows it.
+constexpr float FitDistance = 340.0f;
 
 struct Model {
     std::vector<std::shared_ptr<Engine::Mesh>> chunks;
@@ -153,7 +157,7 @@ struct Stage {
         Engine::Quaternion rotation = Engine::Quaternion::Euler(Vector3(20.0f, -30.0f, 0.0f));
         Vector3 centre(model.size * 0.5f, model.size * 0.5f, model.size * 0.5f);
         cameraObject->GetTransform()->SetPositionAndRotation(
-            centre - (rotation * Vector3::Forward()) * 175.0f, rotation);
+            centre - (rotation * Vector3::Forward()) * FitDistance, rotation);
         material = std::make_shared<Engine::Material>("VoxelChunk");
         root = Engine::GameObject::Create("Model");
         for (auto& chunk : model.chunks) {
@@ -162,6 +166,11 @@ struct Stage {
             o->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
         }
         Frame();  // first upload
+        // BRIMLOW_BENCH_PICTURE=FILE keeps a picture of what is measured.
+        if (const char* picture = std::getenv("BRIMLOW_BENCH_PICTURE")) {
+            renderer->Render({camera});
+            (void)Render::Image::ReadFramebuffer(0, 0, Width, Height).WritePng(picture);
+        }
     }
     void Frame() {
         renderer->Render({camera});
@@ -216,7 +225,7 @@ void BM_PaintingViewFrame(benchmark::State& state) {
     Stage& stage = TheStage();
     Engine::Transform* t = stage.camera->GetTransform();
     const Vector3 position = t->Position();
-    t->SetPosition(position + t->Forward() * 81.0f);
+    t->SetPosition(position + t->Forward() * (FitDistance - 94.0f));
     for (auto _ : state)
         stage.Frame();
     Describe(state, stage);

@@ -203,8 +203,8 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
             break;
     }
     gl.Disable(GL_SCISSOR_TEST);
-    // The screen is opaque; what the 3-D pass writes never changes its alpha.
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    // The screen is opaque: the 3-D pass writes alpha 1 (masking a channel instead would make a software
+    // rasteriser read every pixel back).
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.Enable(GL_CULL_FACE);

@@ -148,7 +148,7 @@ void main() {
     float len = length(vNormal);
     float lambert = len > 1e-4 ? max(dot(vNormal / len, uLightDirection), 0.0) : 1.0;
     vec4 albedo = vColor * uColor;
-    fragColor = vec4(albedo.rgb * (uAmbient + uDiffuse * lambert), albedo.a);
+    fragColor = vec4(albedo.rgb * (uAmbient + uDiffuse * lambert), 1.0);
 }
 )";
 
