@@ -1,3 +1,7 @@
+#include <SDL.h>
+
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -40,16 +44,20 @@ int main(int argc, char** argv) {
     Engine::Application::SetIdentifier(
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
 
-    // The window comes first: the boot scene already sees the real screen size.
-    App::Desktop desktop(*options);
-    if (!desktop.Open())
-        return 1;
-
-    const auto& scenes = Engine::SceneManager::BuildScenes();
-    if (scenes.empty() || !Engine::SceneManager::LoadScene(scenes.front())) {
-        Base::Log::Error("No boot scene to start from");
-        return 1;
+    int code = 1;
+    {
+        // The window comes first: the boot scene already sees the real screen size.
+        App::Desktop desktop(*options);
+        if (desktop.Open()) {
+            const auto& scenes = Engine::SceneManager::BuildScenes();
+            if (scenes.empty() || !Engine::SceneManager::LoadScene(scenes.front())) {
+                Base::Log::Error("No boot scene to start from");
+            } else {
+                Base::Log::Info("Booted scene '" + scenes.front() + "'");
+                code = desktop.Run([] { return stopRequested != 0; });
+            }
+        }
     }
-    Base::Log::Info("Booted scene '" + scenes.front() + "'");
-    return desktop.Run([] { return stopRequested != 0; });
+    SDL_Quit();
+    return code;
 }

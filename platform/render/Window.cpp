@@ -14,6 +14,11 @@ struct Attempt {
     int samples;
 };
 
+struct Made {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
 void SetAttributes(const Attempt& attempt) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
@@ -42,6 +47,13 @@ bool IsSoftwareRasteriser() {
     return false;
 }
 
+// A context that is still current is only marked for deletion, so it is released first.
+void Discard(SDL_Window* window, SDL_GLContext context) {
+    SDL_GL_MakeCurrent(window, nullptr);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -54,54 +66,65 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
+    // The GL driver stays loaded for the life of the process: drivers do not all unload cleanly, and a
+    // second window (tests, a resize to fullscreen) would load it again.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverLoaded;
     std::unique_ptr<Window> window(new Window());
     window->offscreen_ = options.offscreen;
 
-    std::vector<Attempt> attempts;
-    for (bool es : {false, true}) {
-        if ((es && options.api == GlApi::Desktop) || (!es && options.api == GlApi::Es))
-            continue;
-        if (options.samples > 0)
-            attempts.push_back({es, options.samples});
-        attempts.push_back({es, 0});
-    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     std::string failures;
-    for (const Attempt& attempt : attempts) {
+    auto make = [&](const Attempt& attempt) -> Made {
         SetAttributes(attempt);
         SDL_Window* sdlWindow =
             SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
         if (!sdlWindow) {
             failures += std::string(" window: ") + SDL_GetError() + ";";
-            continue;
+            return {};
         }
         SDL_GLContext context = SDL_GL_CreateContext(sdlWindow);
         if (!context) {
             failures += std::string(attempt.es ? " GLES 3.0: " : " GL 3.3 core: ") + SDL_GetError() + ";";
             SDL_DestroyWindow(sdlWindow);
-            continue;
+            return {};
         }
         std::string missing;
         if (!LoadGl(&SDL_GL_GetProcAddress, missing)) {
             failures += " context lacks " + missing + ";";
-            SDL_GL_DeleteContext(context);
-            SDL_DestroyWindow(sdlWindow);
-            continue;
+            Discard(sdlWindow, context);
+            return {};
         }
-        if (attempt.samples > 0 && !options.multisampleInSoftware && IsSoftwareRasteriser()) {
-            SDL_GL_DeleteContext(context);
-            SDL_DestroyWindow(sdlWindow);
+        return {sdlWindow, context};
+    };
+    for (bool es : {false, true}) {
+        if ((es && options.api == GlApi::Desktop) || (!es && options.api == GlApi::Es))
             continue;
-        }
-        window->window_ = sdlWindow;
-        window->context_ = context;
-        window->es_ = attempt.es;
+        // A plain context first: it tells whether the rasteriser is software, where multisampling is left
+        // off (and a software driver does not always free a multisampled surface it made and lost).
+        Made made = make({es, 0});
+        if (!made.window)
+            continue;
         int samples = 0;
-        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-        window->samples_ = attempt.samples > 0 ? samples : 0;
+        if (options.samples > 0 && (options.multisampleInSoftware || !IsSoftwareRasteriser())) {
+            Made multisampled = make({es, options.samples});
+            if (multisampled.window) {
+                Discard(made.window, made.context);
+                made = multisampled;
+                SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+            } else {
+                std::string missing;
+                SDL_GL_MakeCurrent(made.window, made.context);
+                LoadGl(&SDL_GL_GetProcAddress, missing);
+            }
+        }
+        window->window_ = made.window;
+        window->context_ = made.context;
+        window->es_ = es;
+        window->samples_ = samples;
         break;
     }
     if (!window->window_) {
@@ -124,12 +147,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
-    if (context_)
+    if (context_) {
+        // A context that is still current is only marked for deletion.
+        SDL_GL_MakeCurrent(window_, nullptr);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    }
     if (window_)
         SDL_DestroyWindow(window_);
     Gl() = GlFunctions();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::DrawableSize(int& width, int& height) const {
