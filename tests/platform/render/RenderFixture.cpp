@@ -9,7 +9,9 @@
 
 namespace RenderTests {
 
-std::filesystem::path TestFontFile() { return BRIMLOW_TEST_FONT; }
+std::filesystem::path TestFontFile() {
+    return BRIMLOW_TEST_FONT;
+}
 
 RenderTest::RenderTest(int width_, int height_, Render::GlApi api) : width(width_), height(height_) {
     // Same pictures on every machine: Mesa's software rasteriser, no display needed.
