@@ -56,7 +56,12 @@ protected:
     CanvasScreenshotTest() : RenderTest(128, 128) {}
 };
 
-TEST_F(CanvasScreenshotTest, ImagesAndTextsBlendOverTheCameraPicture) {
+class CanvasPictureTest : public RenderTest, public ::testing::WithParamInterface<Render::GlApi> {
+protected:
+    CanvasPictureTest() : RenderTest(128, 128, GetParam()) {}
+};
+
+TEST_P(CanvasPictureTest, ImagesAndTextsBlendOverTheCameraPicture) {
     MakeOrthographicCamera(Engine::Vector3(0, 0, 0), 1.0f, Color(0.55f, 0.78f, 0.93f, 1.0f));
     renderer->SetCanvasPass(std::make_shared<SampleCanvas>());
     auto image = RenderFrame();
@@ -64,6 +69,13 @@ TEST_F(CanvasScreenshotTest, ImagesAndTextsBlendOverTheCameraPicture) {
     // The screen stays opaque where translucent UI covers it.
     EXPECT_EQ(image.At(100, 5).a, 255);
 }
+
+std::string FlavourName(const ::testing::TestParamInfo<Render::GlApi>& param) {
+    return param.param == Render::GlApi::Es ? "Gles3" : "Gl33";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGlFlavours, CanvasPictureTest,
+                         ::testing::Values(Render::GlApi::Desktop, Render::GlApi::Es), FlavourName);
 
 TEST_F(CanvasScreenshotTest, ClipRectKeepsDrawingInside) {
     struct Clipped : Render::CanvasPass {
