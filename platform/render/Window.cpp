@@ -114,6 +114,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
             if (multisampled.window) {
                 Discard(made.window, made.context);
                 made = multisampled;
+                // Releasing the plain context released the current one, the new context.
+                SDL_GL_MakeCurrent(made.window, made.context);
                 SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
             } else {
                 std::string missing;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Log.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "tests/platform/render/RenderFixture.h"
 
@@ -50,6 +52,39 @@ TEST_F(StandardShaderTest, UnknownShaderDrawsAsStandardWithOneWarning) {
     EXPECT_GT(first.At(16, 16).g, 100);
     EXPECT_EQ(log.Count(Base::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains("Shader 'Glass' is not known"));
+}
+
+}  // namespace
+}  // namespace RenderTests
+
+namespace RenderTests {
+namespace {
+
+// The multisampled window is the one a hardware rasteriser gets; here it is asked for on the software one.
+class MultisampledWindowTest : public TestSupport::EngineTest {};
+
+TEST_F(MultisampledWindowTest, MultisampledContextIsCurrentAndDraws) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    Render::WindowOptions options;
+    options.width = 32;
+    options.height = 32;
+    options.offscreen = true;
+    options.samples = 4;
+    options.multisampleInSoftware = true;
+    std::string error;
+    auto window = Render::Window::Open(options, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_GT(window->Samples(), 1);
+    Engine::Screen::SetSize(32, 32);
+    auto renderer = std::make_shared<Render::GlRenderer>(window->GlslVersionLine(), TestFontFile());
+    ASSERT_TRUE(renderer->IsValid());
+    Engine::Loop::SetRenderer(renderer);
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->SetBackgroundColor(Engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    Tick();
+    EXPECT_EQ(Render::Image::ReadFramebuffer(0, 0, 32, 32).At(16, 16), Engine::Color32(0, 0, 255, 255));
+    Engine::Loop::Reset();
+    Engine::Loop::SetRenderer(nullptr);
 }
 
 }  // namespace
