@@ -232,12 +232,15 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
         view.orthographic = camera.Orthographic();
         view.position = toModel.MultiplyPoint3x4(cameraPosition);
         view.direction = toModel.MultiplyVector(cameraForward);
-        view.cull = skipHidden_ && Determinant3x3(model) > 0.0f;
+        view.cull = skipHidden_;
         view.planes = FrustumPlanes(mvp);
         const unsigned groups = MeshCache::VisibleGroups(*gpu, view);
         if (groups == 0)
             continue;
         MeshCache::Bind(*gpu);
+        // A mirroring placement turns clockwise faces anticlockwise on screen; which side is outside does
+        // not change, so the cluster tests hold as they are.
+        gl.FrontFace(Determinant3x3(model) < 0.0f ? GL_CCW : GL_CW);
         auto setMatrices = [&](ShaderProgram& program) {
             gl.UniformMatrix4fv(program.Uniform("uModelViewProjection"), 1, GL_FALSE, mvp.Data());
             gl.UniformMatrix3fv(program.Uniform("uNormalToWorld"), 1, GL_FALSE, normal.data());

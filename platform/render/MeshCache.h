@@ -72,7 +72,7 @@ public:
         Engine::Vector3 direction;  ///< viewing direction (orthographic)
         /// The view's six planes (inside where x*px + y*py + z*pz + w >= 0).
         std::array<Engine::Vector4, 6> planes{};
-        bool cull = true;  ///< false draws everything (and when the model matrix mirrors)
+        bool cull = true;  ///< false draws everything
     };
 
     /// The mesh with every changed buffer uploaded; null when it cannot be drawn (empty, or bad indices,

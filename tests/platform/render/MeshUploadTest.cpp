@@ -227,3 +227,31 @@ TEST_F(HiddenClusterTest, SkippingHiddenClustersKeepsThePicture) {
 
 }  // namespace
 }  // namespace RenderTests
+
+namespace RenderTests {
+namespace {
+
+class MirroredModelTest : public RenderTest {
+protected:
+    MirroredModelTest() : RenderTest(32, 32) {}
+};
+
+TEST_F(MirroredModelTest, MirroredModelShowsItsOutsideFaces) {
+    VoxelMeshBuilder cube({Engine::Color(1.0f, 1.0f, 1.0f, 1.0f)});
+    cube.Add(0, 0, 0, 0);
+    auto* model = MakeModel(cube.Build([](const auto&) { return State::Coloured; }),
+                            std::make_shared<Engine::Material>("VoxelChunk"));
+    model->GetTransform()->SetLocalScale(Engine::Vector3(-1.0f, 1.0f, 1.0f));
+    model->GetTransform()->SetPosition(Engine::Vector3(0.5f, -0.5f, -0.5f));  // the cube spans -0.5..0.5
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.0f);
+    camera->GetTransform()->SetPosition(Engine::Vector3(0, 0, -5));
+    // Straight on, the front face is lit towards the viewer; seen from inside, the back face would be dark.
+    const float light = Render::GlRenderer::Ambient -
+                        Render::GlRenderer::Diffuse * Render::GlRenderer::LightInCameraSpace().z;
+    EXPECT_NEAR(RenderFrame().At(16, 16).r, 255.0f * light, 4.0f);
+}
+
+}  // namespace
+}  // namespace RenderTests
