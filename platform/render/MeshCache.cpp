@@ -15,7 +15,10 @@ namespace {
 // fine enough that a close camera skips most of a chunk.
 constexpr float ClusterCell = 24.0f;
 
-enum Slot { Position, Normal, Uv, Colour, Number, Index };
+// Attribute locations, as the shaders declare them.
+enum Attribute { Position = 0, Normal = 1, Uv = 2, Colour = 3, Number = 4 };
+// The buffers of a GPU mesh.
+enum Buffer { GeometryBuffer = 0, ColourBuffer = 1, IndexBuffer = 2 };
 
 struct GeometryVertex {
     Engine::Vector3 position;
@@ -217,21 +220,21 @@ void MeshCache::UploadGeometry(GpuMesh& gpu, const Engine::Mesh& mesh) {
     if (!hasNormals)
         computedNormals = FaceNormals(mesh);
     const auto& normals = hasNormals ? mesh.Normals() : computedNormals;
-    gpu.hasUv = mesh.Uv().size() == n;
-    gpu.hasNumbers = mesh.Numbers().size() == n;
+    const bool hasUv = mesh.Uv().size() == n;
+    const bool hasNumbers = mesh.Numbers().size() == n;
     std::vector<GeometryVertex> interleaved(n);
     for (std::size_t i = 0; i < n; ++i) {
         GeometryVertex& g = interleaved[i];
         g.position = mesh.Vertices()[i];
         g.normal = normals[i];
-        g.uv = gpu.hasUv ? mesh.Uv()[i] : Engine::Vector2(0.0f, 0.0f);
-        g.number = gpu.hasNumbers ? mesh.Numbers()[i] : -1.0f;
+        g.uv = hasUv ? mesh.Uv()[i] : Engine::Vector2(0.0f, 0.0f);
+        g.number = hasNumbers ? mesh.Numbers()[i] : -1.0f;
     }
     const std::size_t size = interleaved.size() * sizeof(GeometryVertex);
-    gl.BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[Position]);
+    gl.BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[GeometryBuffer]);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), interleaved.data(), GL_STATIC_DRAW);
     bytes += size;
-    auto attribute = [&](Slot slot, GLint components, std::size_t offset) {
+    auto attribute = [&](Attribute slot, GLint components, std::size_t offset) {
         gl.EnableVertexAttribArray(slot);
         gl.VertexAttribPointer(slot, components, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex),
                                reinterpret_cast<const void*>(offset));
@@ -242,7 +245,7 @@ void MeshCache::UploadGeometry(GpuMesh& gpu, const Engine::Mesh& mesh) {
     attribute(Number, 1, offsetof(GeometryVertex, number));
     const auto grouped = Cluster(mesh, gpu.clusters);
     gpu.shortIndices = n <= 65536;
-    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[Index]);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[IndexBuffer]);
     if (gpu.shortIndices) {
         std::vector<std::uint16_t> narrow(grouped.begin(), grouped.end());
         gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(std::uint16_t)),
@@ -277,7 +280,7 @@ void MeshCache::UploadColors(GpuMesh& gpu, const Engine::Mesh& mesh) {
         return;
     }
     const std::size_t size = colors.size() * sizeof(Engine::Color);
-    gl.BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[Colour]);
+    gl.BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[ColourBuffer]);
     if (gpu.colorCount == colors.size()) {
         gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(size), colors.data());
     } else {

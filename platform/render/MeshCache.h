@@ -40,15 +40,13 @@ public:
     struct GpuMesh {
         std::weak_ptr<const Engine::Mesh> source;
         GLuint vertexArray = 0;
-        std::array<GLuint, 6> buffers{};  // geometry (interleaved), -, -, colour, -, index
+        std::array<GLuint, 3> buffers{};  // geometry (interleaved), colour, index
         std::uint64_t geometryVersion = 0;
         std::uint64_t colorsVersion = 0;
         std::size_t vertexCount = 0;
         std::size_t colorCount = 0;
         GLsizei indexCount = 0;
-        bool hasUv = false;
         bool hasColors = false;
-        bool hasNumbers = false;
         bool drawable = false;  ///< false for meshes with an index outside their vertices
         /// Triangles are uploaded in clusters: by facing (+x, -x, +y, -y, +z, -z, then any other triangle),
         /// then by cell of a coarse grid over the mesh. A cluster that wholly faces away from the camera, or
