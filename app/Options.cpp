@@ -11,13 +11,35 @@ bool ParseCount(std::string_view text, long long& out) {
     return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
+// "WxH" with both sides whole numbers of a size a window can have.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    long long w = 0, h = 0;
+    if (!ParseCount(text.substr(0, x), w) || !ParseCount(text.substr(x + 1), h))
+        return false;
+    if (w < 16 || h < 16 || w > 16384 || h > 16384)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 const char* Options::Usage() {
-    return "usage: brimlow [--data-dir DIR] [--frames N] [--set KEY=VALUE]...\n"
-           "  --data-dir DIR   where the game keeps its save files\n"
-           "  --frames N       run N frames, then quit\n"
-           "  --set KEY=VALUE  override a setting of resources/settings.json\n";
+    return "usage: brimlow [--data-dir DIR] [--frames N] [--set KEY=VALUE]... [--size WxH] [--offscreen]\n"
+           "               [--screenshot FILE]\n"
+           "  --data-dir DIR     where the game keeps its save files\n"
+           "  --frames N         run N frames, then quit\n"
+           "  --set KEY=VALUE    override a setting of resources/settings.json\n"
+           "  --size WxH         window size in screen points (default 540x960)\n"
+           "  --offscreen        draw without a display (SDL's offscreen driver)\n"
+           "  --screenshot FILE  write the last frame as a PNG file\n"
+           "Mouse: the left button is a finger. Hold Ctrl while dragging for a second finger mirrored about\n"
+           "the screen centre (pinch and twist); hold the right button and turn the wheel to pinch, or drag\n"
+           "sideways to twist. Escape is the back key.\n";
 }
 
 std::optional<Options> Options::Parse(int argc, char** argv, std::string& error) {
@@ -35,23 +57,45 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
             o.help = true;
         } else if (arg == "--data-dir") {
             const char* v = value(arg);
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             o.dataDir = v;
         } else if (arg == "--frames") {
             const char* v = value(arg);
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             if (!ParseCount(v, o.frames)) {
                 error = "--frames needs a whole number of frames";
                 return std::nullopt;
             }
         } else if (arg == "--set") {
             const char* v = value(arg);
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             if (std::string_view(v).find('=') == std::string_view::npos) {
                 error = "--set needs KEY=VALUE";
                 return std::nullopt;
             }
             o.settings.emplace_back(v);
+        } else if (arg == "--screenshot") {
+            const char* v = value(arg);
+            if (!v)
+                return std::nullopt;
+            if (*v == '\0') {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            o.screenshot = v;
+        } else if (arg == "--size") {
+            const char* v = value(arg);
+            if (!v)
+                return std::nullopt;
+            if (!ParseSize(v, o.width, o.height)) {
+                error = "--size needs WIDTHxHEIGHT, each from 16 to 16384";
+                return std::nullopt;
+            }
+        } else if (arg == "--offscreen") {
+            o.offscreen = true;
         } else {
             error = "unknown option " + std::string(arg);
             return std::nullopt;

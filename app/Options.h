@@ -8,9 +8,13 @@ namespace App {
 
 /// Command-line options of the desktop front end.
 struct Options {
-    std::string dataDir;       ///< --data-dir DIR
-    long long frames = -1;     ///< --frames N: run N frames then quit (-1: until asked to quit)
+    std::string dataDir;                ///< --data-dir DIR
+    long long frames = -1;              ///< --frames N: run N frames then quit (-1: until asked to quit)
     std::vector<std::string> settings;  ///< --set KEY=VALUE, in order
+    std::string screenshot;             ///< --screenshot FILE: PNG of the last frame
+    int width = 540;                    ///< --size WxH: the window in screen points
+    int height = 960;
+    bool offscreen = false;  ///< --offscreen: SDL's offscreen driver, no display needed
     bool help = false;
 
     /// Parses argv; on a bad option returns nothing and sets `error`.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/PointerFingers.h"
+
+union SDL_Event;
+
+namespace Render {
+class Window;
+class GlRenderer;
+}  // namespace Render
+
+namespace App {
+
+/// The desktop front end: the window (or offscreen surface), the GL renderer installed in the frame loop,
+/// platform events turned into fingers, keys and the pause and quit hooks, and the loop run at the display's
+/// rate.
+class Desktop {
+public:
+    explicit Desktop(const Options& options);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    /// Opens the window and installs the renderer; false with the reason logged.
+    bool Open();
+    /// Runs frames until the game quits (or `frames` have run, or `stop` reads true); writes the screenshot
+    /// of the last frame when one was asked for. Returns the process exit code.
+    int Run(const std::function<bool()>& stopRequested = {});
+
+    /// One platform event (public for the front end's own tests).
+    void Handle(const SDL_Event& event);
+
+private:
+    Engine::Vector2 MousePixels(int x, int y) const;
+    void UpdateScreenSize();
+    void SetPaused(bool focusLost, bool minimised);
+    bool WriteScreenshot();
+
+    Options options_;
+    std::unique_ptr<Render::Window> window_;
+    std::shared_ptr<Render::GlRenderer> renderer_;
+    PointerFingers pointer_;
+    bool focusLost_ = false;
+    bool minimised_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace App

@@ -1,0 +1,364 @@
+#include "platform/render/MeshCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Mesh.h"
+
+namespace Render {
+namespace {
+
+// Edge of the grid cells that split each facing group into clusters: coarse enough to keep draw calls few,
+// fine enough that a close camera skips most of a chunk.
+constexpr float ClusterCell = 24.0f;
+
+// Attribute locations, as the shaders declare them.
+enum Attribute { Position = 0, Normal = 1, Uv = 2, Colour = 3, Number = 4 };
+// The buffers of a GPU mesh.
+enum Buffer { GeometryBuffer = 0, ColourBuffer = 1, IndexBuffer = 2 };
+
+struct GeometryVertex {
+    Engine::Vector3 position;
+    Engine::Vector3 normal;
+    Engine::Vector2 uv;
+    float number;
+};
+static_assert(sizeof(GeometryVertex) == 36);
+
+// Normals of meshes that carry none: each vertex takes the face normal of its triangles (clockwise front
+// faces, left-handed), so flat voxel faces light correctly.
+std::vector<Engine::Vector3> FaceNormals(const Engine::Mesh& mesh) {
+    const auto& v = mesh.Vertices();
+    std::vector<Engine::Vector3> normals(v.size(), Engine::Vector3(0.0f, 0.0f, 0.0f));
+    const auto& t = mesh.Triangles();
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Engine::Vector3 &a = v[t[i]], &b = v[t[i + 1]], &c = v[t[i + 2]];
+        Engine::Vector3 n = Engine::Vector3::Cross(b - a, c - a);
+        normals[t[i]] = normals[t[i]] + n;
+        normals[t[i + 1]] = normals[t[i + 1]] + n;
+        normals[t[i + 2]] = normals[t[i + 2]] + n;
+    }
+    for (auto& n : normals)
+        n = n.Normalized();
+    return normals;
+}
+
+// The triangle indices reordered into clusters (see GpuMesh::Cluster): by facing group, then by cell of a
+// coarse grid over the mesh; fills the clusters.
+std::vector<std::uint32_t> Cluster(const Engine::Mesh& mesh,
+                                   std::vector<MeshCache::GpuMesh::Cluster>& clusters) {
+    const auto& v = mesh.Vertices();
+    const auto& t = mesh.Triangles();
+    const std::size_t triangleCount = t.size() / 3;
+    const Engine::Vector3 lo = mesh.GetBounds().Min();
+    const Engine::Vector3 size = mesh.GetBounds().Size();
+    const int cellsX = std::max(1, static_cast<int>(std::ceil(size.x / ClusterCell)));
+    const int cellsY = std::max(1, static_cast<int>(std::ceil(size.y / ClusterCell)));
+    const int cellsZ = std::max(1, static_cast<int>(std::ceil(size.z / ClusterCell)));
+    auto cellOf = [&](float value, float origin, int cells) {
+        return std::clamp(static_cast<int>((value - origin) / ClusterCell), 0, cells - 1);
+    };
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed(triangleCount);  // key, triangle
+    for (std::size_t i = 0; i < triangleCount; ++i) {
+        const Engine::Vector3 &a = v[t[3 * i]], &b = v[t[3 * i + 1]], &c = v[t[3 * i + 2]];
+        Engine::Vector3 n = Engine::Vector3::Cross(b - a, c - a);
+        float length = n.Magnitude();
+        int group = MeshCache::OtherGroup;
+        if (length > 0.0f) {
+            const float axes[3] = {n.x / length, n.y / length, n.z / length};
+            for (int axis = 0; axis < 3; ++axis) {
+                if (std::fabs(axes[axis]) > 0.9999f)
+                    group = axis * 2 + (axes[axis] > 0.0f ? 0 : 1);
+            }
+        }
+        Engine::Vector3 centre = (a + b + c) * (1.0f / 3.0f);
+        int cell = (cellOf(centre.z, lo.z, cellsZ) * cellsY + cellOf(centre.y, lo.y, cellsY)) * cellsX +
+                   cellOf(centre.x, lo.x, cellsX);
+        keyed[i] = {static_cast<std::uint32_t>(group * cellsX * cellsY * cellsZ + cell),
+                    static_cast<std::uint32_t>(i)};
+    }
+    std::sort(keyed.begin(), keyed.end());
+    const std::uint32_t cellCount = static_cast<std::uint32_t>(cellsX * cellsY * cellsZ);
+    std::vector<std::uint32_t> out(triangleCount * 3);
+    clusters.clear();
+    for (std::size_t k = 0; k < keyed.size(); ++k) {
+        const auto [key, triangle] = keyed[k];
+        if (k == 0 || key != keyed[k - 1].first) {
+            MeshCache::GpuMesh::Cluster cluster;
+            cluster.first = static_cast<GLsizei>(k * 3);
+            cluster.group = static_cast<int>(key / cellCount);
+            cluster.lo = Engine::Vector3(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                                         std::numeric_limits<float>::max());
+            cluster.hi = cluster.lo * -1.0f;
+            clusters.push_back(cluster);
+        }
+        MeshCache::GpuMesh::Cluster& cluster = clusters.back();
+        cluster.count += 3;
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::uint32_t index = t[3 * triangle + corner];
+            out[k * 3 + corner] = index;
+            cluster.lo = Engine::Vector3::Min(cluster.lo, v[index]);
+            cluster.hi = Engine::Vector3::Max(cluster.hi, v[index]);
+        }
+    }
+    return out;
+}
+
+// True when every face of an axis cluster turns its back to the camera (then none can show, as back faces
+// are culled anyway).
+bool FacesAway(const MeshCache::GpuMesh::Cluster& cluster, const MeshCache::View& view) {
+    const int axis = cluster.group / 2;
+    const bool positive = cluster.group % 2 == 0;
+    auto along = [axis](const Engine::Vector3& p) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
+    if (view.orthographic) {
+        const float d = along(view.direction);
+        return positive ? d >= 0.0f : d <= 0.0f;
+    }
+    const float c = along(view.position);
+    return positive ? c <= along(cluster.lo) : c >= along(cluster.hi);
+}
+
+// True when the cluster's box lies wholly outside one of the view's planes.
+bool OutsideView(const MeshCache::GpuMesh::Cluster& cluster, const MeshCache::View& view) {
+    for (const Engine::Vector4& plane : view.planes) {
+        const float x = plane.x >= 0.0f ? cluster.hi.x : cluster.lo.x;
+        const float y = plane.y >= 0.0f ? cluster.hi.y : cluster.lo.y;
+        const float z = plane.z >= 0.0f ? cluster.hi.z : cluster.lo.z;
+        if (plane.x * x + plane.y * y + plane.z * z + plane.w < 0.0f)
+            return true;
+    }
+    return false;
+}
+
+bool MayShow(const MeshCache::GpuMesh::Cluster& cluster, const MeshCache::View& view) {
+    if (!view.cull)
+        return true;
+    if (cluster.group < MeshCache::OtherGroup && FacesAway(cluster, view))
+        return false;
+    return !OutsideView(cluster, view);
+}
+
+}  // namespace
+
+Engine::Vector3 MeshCache::GroupNormal(int group) {
+    Engine::Vector3 n(0.0f, 0.0f, 0.0f);
+    const float sign = group % 2 == 0 ? 1.0f : -1.0f;
+    if (group / 2 == 0)
+        n.x = sign;
+    if (group / 2 == 1)
+        n.y = sign;
+    if (group / 2 == 2)
+        n.z = sign;
+    return n;
+}
+
+MeshCache::~MeshCache() {
+    if (!Gl().DeleteBuffers)
+        return;  // the context is gone, and its objects with it
+    for (auto& [key, gpu] : meshes_)
+        Release(gpu);
+}
+
+void MeshCache::Count(std::size_t bytes, bool colors) {
+    for (UploadStats* s : {&totals_, &frame_}) {
+        s->bytes += bytes;
+        if (colors) {
+            ++s->colorUploads;
+        } else {
+            ++s->geometryUploads;
+        }
+    }
+}
+
+const MeshCache::GpuMesh* MeshCache::Prepare(const std::shared_ptr<const Engine::Mesh>& mesh) {
+    if (!mesh || mesh->VertexCount() == 0 || mesh->Triangles().empty())
+        return nullptr;
+    auto [it, inserted] = meshes_.try_emplace(mesh.get());
+    GpuMesh& gpu = it->second;
+    if (!inserted && gpu.source.lock() != mesh) {
+        // A new mesh at the address of a released one.
+        Release(gpu);
+        gpu = GpuMesh();
+        inserted = true;
+    }
+    if (inserted) {
+        gpu.source = mesh;
+        auto& gl = Gl();
+        gl.GenVertexArrays(1, &gpu.vertexArray);
+        gl.GenBuffers(static_cast<GLsizei>(gpu.buffers.size()), gpu.buffers.data());
+        ++totals_.meshesCreated;
+        ++frame_.meshesCreated;
+    }
+    if (gpu.geometryVersion != mesh->GeometryVersion())
+        UploadGeometry(gpu, *mesh);
+    if (gpu.colorsVersion != mesh->ColorsVersion())
+        UploadColors(gpu, *mesh);
+    return gpu.drawable ? &gpu : nullptr;
+}
+
+void MeshCache::UploadGeometry(GpuMesh& gpu, const Engine::Mesh& mesh) {
+    auto& gl = Gl();
+    const std::size_t n = mesh.VertexCount();
+    gpu.geometryVersion = mesh.GeometryVersion();
+    gpu.vertexCount = n;
+    gpu.drawable = false;
+    for (std::uint32_t index : mesh.Triangles()) {
+        if (index >= n) {
+            Base::Log::Error("Mesh '" + mesh.name + "' has a triangle index outside its vertices; not drawn");
+            return;
+        }
+    }
+    gl.BindVertexArray(gpu.vertexArray);
+    std::size_t bytes = 0;
+    // The attributes that do not change while the game runs go interleaved in one buffer: a software
+    // rasteriser fetches them much faster so. Missing ones get their neutral values.
+    std::vector<Engine::Vector3> computedNormals;
+    const bool hasNormals = mesh.Normals().size() == n;
+    if (!hasNormals)
+        computedNormals = FaceNormals(mesh);
+    const auto& normals = hasNormals ? mesh.Normals() : computedNormals;
+    const bool hasUv = mesh.Uv().size() == n;
+    const bool hasNumbers = mesh.Numbers().size() == n;
+    std::vector<GeometryVertex> interleaved(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        GeometryVertex& g = interleaved[i];
+        g.position = mesh.Vertices()[i];
+        g.normal = normals[i];
+        g.uv = hasUv ? mesh.Uv()[i] : Engine::Vector2(0.0f, 0.0f);
+        g.number = hasNumbers ? mesh.Numbers()[i] : -1.0f;
+    }
+    const std::size_t size = interleaved.size() * sizeof(GeometryVertex);
+    gl.BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[GeometryBuffer]);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), interleaved.data(), GL_STATIC_DRAW);
+    bytes += size;
+    auto attribute = [&](Attribute slot, GLint components, std::size_t offset) {
+        gl.EnableVertexAttribArray(slot);
+        gl.VertexAttribPointer(slot, components, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex),
+                               reinterpret_cast<const void*>(offset));
+    };
+    attribute(Position, 3, offsetof(GeometryVertex, position));
+    attribute(Normal, 3, offsetof(GeometryVertex, normal));
+    attribute(Uv, 2, offsetof(GeometryVertex, uv));
+    attribute(Number, 1, offsetof(GeometryVertex, number));
+    const auto grouped = Cluster(mesh, gpu.clusters);
+    gpu.shortIndices = n <= 65536;
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[IndexBuffer]);
+    if (gpu.shortIndices) {
+        std::vector<std::uint16_t> narrow(grouped.begin(), grouped.end());
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(std::uint16_t)),
+                      narrow.data(), GL_STATIC_DRAW);
+        bytes += narrow.size() * sizeof(std::uint16_t);
+    } else {
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(grouped.size() * sizeof(std::uint32_t)), grouped.data(),
+                      GL_STATIC_DRAW);
+        bytes += grouped.size() * sizeof(std::uint32_t);
+    }
+    gpu.indexCount = static_cast<GLsizei>(grouped.size());
+    gl.BindVertexArray(0);
+    gpu.drawable = true;
+    Count(bytes, false);
+    // Colours sized for the old vertex count no longer fit.
+    if (gpu.colorCount != 0 && gpu.colorCount != n)
+        gpu.colorsVersion = 0;
+}
+
+void MeshCache::UploadColors(GpuMesh& gpu, const Engine::Mesh& mesh) {
+    auto& gl = Gl();
+    gpu.colorsVersion = mesh.ColorsVersion();
+    const auto& colors = mesh.Colors();
+    const bool fits = colors.size() == gpu.vertexCount && gpu.vertexCount > 0;
+    gl.BindVertexArray(gpu.vertexArray);
+    if (!fits) {
+        gl.DisableVertexAttribArray(Colour);
+        gpu.hasColors = false;
+        gpu.colorCount = 0;
+        gl.BindVertexArray(0);
+        return;
+    }
+    const std::size_t size = colors.size() * sizeof(Engine::Color);
+    gl.BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[ColourBuffer]);
+    if (gpu.colorCount == colors.size()) {
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(size), colors.data());
+    } else {
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), colors.data(), GL_DYNAMIC_DRAW);
+        gl.EnableVertexAttribArray(Colour);
+        gl.VertexAttribPointer(Colour, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    gl.BindVertexArray(0);
+    gpu.hasColors = true;
+    gpu.colorCount = colors.size();
+    Count(size, true);
+}
+
+void MeshCache::Bind(const GpuMesh& gpu) {
+    auto& gl = Gl();
+    gl.BindVertexArray(gpu.vertexArray);
+    // Attributes without an array read the context's current value, which is not part of the vertex array.
+    if (!gpu.hasColors)
+        gl.VertexAttrib4f(Colour, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+unsigned MeshCache::VisibleGroups(const GpuMesh& gpu, const View& view) {
+    unsigned mask = 0;
+    for (const GpuMesh::Cluster& cluster : gpu.clusters) {
+        if (!(mask & (1u << cluster.group)) && MayShow(cluster, view))
+            mask |= 1u << cluster.group;
+    }
+    return mask;
+}
+
+int MeshCache::DrawVisible(const GpuMesh& gpu, const View& view, unsigned groups) {
+    auto& gl = Gl();
+    const GLenum type = gpu.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    const std::size_t indexSize = gpu.shortIndices ? 2 : 4;
+    // Neighbouring clusters that show go in one call.
+    GLsizei runFirst = 0, runCount = 0;
+    int triangles = 0;
+    auto flush = [&] {
+        if (runCount == 0)
+            return;
+        gl.DrawElements(GL_TRIANGLES, runCount, type,
+                        reinterpret_cast<const void*>(std::size_t(runFirst) * indexSize));
+        triangles += runCount / 3;
+        runCount = 0;
+    };
+    for (const GpuMesh::Cluster& cluster : gpu.clusters) {
+        if (!(groups & (1u << cluster.group)) || !MayShow(cluster, view)) {
+            flush();
+            continue;
+        }
+        if (runCount == 0)
+            runFirst = cluster.first;
+        runCount += cluster.count;
+    }
+    flush();
+    return triangles;
+}
+
+void MeshCache::ReleaseDead() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            Release(it->second);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void MeshCache::Release(GpuMesh& gpu) {
+    auto& gl = Gl();
+    if (gpu.vertexArray)
+        gl.DeleteVertexArrays(1, &gpu.vertexArray);
+    gl.DeleteBuffers(static_cast<GLsizei>(gpu.buffers.size()), gpu.buffers.data());
+    gpu.vertexArray = 0;
+    gpu.buffers.fill(0);
+    ++totals_.meshesReleased;
+    ++frame_.meshesReleased;
+}
+
+}  // namespace Render

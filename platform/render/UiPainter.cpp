@@ -1,0 +1,247 @@
+#include "platform/render/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/render/Image.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/ShaderSources.h"
+#include "platform/render/Texture.h"
+
+namespace Render {
+namespace {
+
+// Texts not drawn for this many frames give their texture back.
+constexpr std::int64_t TextKeepFrames = 120;
+
+std::uint8_t Byte(float f) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+}
+
+HorizontalAlignment Horizontal(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft:
+            return HorizontalAlignment::Left;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return HorizontalAlignment::Right;
+        default:
+            return HorizontalAlignment::Center;
+    }
+}
+
+int Vertical(TextAnchor anchor) {  // 1 upper, 0 middle, -1 lower
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight:
+            return 1;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return -1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+UiPainter::UiPainter(std::string_view glslVersionLine, FontLibrary& fonts) : fonts_(fonts) {
+    std::string error;
+    program_ = std::make_unique<ShaderProgram>("Ui", glslVersionLine, ShaderSources::UiVertex,
+                                               ShaderSources::UiFragment, error);
+    if (!program_->IsValid()) {
+        Base::Log::Error("The UI shader does not build: " + error);
+        return;
+    }
+    Image white(1, 1);
+    white.Set(0, 0, Engine::Color32(255, 255, 255, 255));
+    white_ = Texture::FromImage(white, TextureFilter::Nearest);
+    auto& gl = Gl();
+    gl.GenVertexArrays(1, &vertexArray_);
+    gl.GenBuffers(1, &buffer_);
+    gl.BindVertexArray(vertexArray_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, buffer_);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, x)));
+    gl.EnableVertexAttribArray(1);
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, u)));
+    gl.EnableVertexAttribArray(2);
+    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, r)));
+    gl.BindVertexArray(0);
+}
+
+UiPainter::~UiPainter() {
+    auto& gl = Gl();
+    if (!gl.DeleteBuffers)
+        return;
+    if (buffer_)
+        gl.DeleteBuffers(1, &buffer_);
+    if (vertexArray_)
+        gl.DeleteVertexArrays(1, &vertexArray_);
+}
+
+bool UiPainter::IsValid() const {
+    return program_ && program_->IsValid() && white_;
+}
+
+void UiPainter::Begin(int screenWidth, int screenHeight) {
+    width_ = std::max(screenWidth, 1);
+    height_ = std::max(screenHeight, 1);
+    drawing_ = IsValid();
+    ++frame_;
+    clip_.reset();
+    batchClip_.reset();
+    batchTexture_ = 0;
+    vertices_.clear();
+    if (!drawing_)
+        return;
+    auto& gl = Gl();
+    gl.Viewport(0, 0, width_, height_);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_CULL_FACE);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.DepthMask(GL_FALSE);
+    gl.Enable(GL_BLEND);
+    // The screen stays opaque: alpha accumulates towards 1 as layers cover it.
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_->Use();
+    gl.Uniform2f(program_->Uniform("uScreenSize"), static_cast<float>(width_), static_cast<float>(height_));
+    gl.Uniform1i(program_->Uniform("uTexture"), 0);
+}
+
+void UiPainter::End() {
+    if (drawing_) {
+        Flush();
+        auto& gl = Gl();
+        gl.Disable(GL_BLEND);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.DepthMask(GL_TRUE);
+        gl.BindVertexArray(0);
+    }
+    drawing_ = false;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        it = frame_ - it->second.lastFrame > TextKeepFrames ? texts_.erase(it) : std::next(it);
+    }
+}
+
+void UiPainter::Use(GLuint texture, const std::optional<Engine::Rect>& clip) {
+    bool sameClip = clip.has_value() == batchClip_.has_value() && (!clip || *clip == *batchClip_);
+    if (texture == batchTexture_ && sameClip)
+        return;
+    Flush();
+    batchTexture_ = texture;
+    batchClip_ = clip;
+}
+
+void UiPainter::Flush() {
+    if (vertices_.empty())
+        return;
+    auto& gl = Gl();
+    if (batchClip_) {
+        gl.Enable(GL_SCISSOR_TEST);
+        int x = static_cast<int>(std::floor(batchClip_->x));
+        int y = static_cast<int>(std::floor(batchClip_->y));
+        int w = std::max(0, static_cast<int>(std::ceil(batchClip_->XMax())) - x);
+        int h = std::max(0, static_cast<int>(std::ceil(batchClip_->YMax())) - y);
+        gl.Scissor(x, y, w, h);
+    } else {
+        gl.Disable(GL_SCISSOR_TEST);
+    }
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, batchTexture_);
+    gl.BindVertexArray(vertexArray_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, buffer_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                  vertices_.data(), GL_STREAM_DRAW);
+    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+void UiPainter::DrawQuad(const std::array<Engine::Vector2, 4>& corners, Engine::Color color,
+                         const Texture* texture, const Engine::Rect& uv) {
+    if (!drawing_ || color.a <= 0.0f)
+        return;
+    Use(texture ? texture->Id() : white_->Id(), clip_);
+    const std::uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
+    const Engine::Vector2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}};
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        vertices_.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, r, g, b, a});
+    }
+}
+
+void UiPainter::DrawRect(const Engine::Rect& rect, Engine::Color color) {
+    DrawQuad({Engine::Vector2(rect.x, rect.y), Engine::Vector2(rect.x, rect.YMax()),
+              Engine::Vector2(rect.XMax(), rect.YMax()), Engine::Vector2(rect.XMax(), rect.y)},
+             color);
+}
+
+void UiPainter::DrawImage(const Engine::Rect& rect, const Texture& texture, const Engine::Rect& uvRect,
+                          Engine::Color tint) {
+    DrawQuad({Engine::Vector2(rect.x, rect.y), Engine::Vector2(rect.x, rect.YMax()),
+              Engine::Vector2(rect.XMax(), rect.YMax()), Engine::Vector2(rect.XMax(), rect.y)},
+             tint, &texture, uvRect);
+}
+
+const UiPainter::TextEntry* UiPainter::Text(std::string_view text, int pixelSize, int wrapWidth,
+                                            HorizontalAlignment alignment) {
+    TextKey key{std::string(text), pixelSize, wrapWidth, static_cast<int>(alignment)};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextEntry entry;
+        if (auto image = fonts_.RenderText(text, pixelSize, wrapWidth, alignment)) {
+            entry.width = image->Width();
+            entry.height = image->Height();
+            entry.texture = Texture::FromImage(*image, TextureFilter::Linear);
+        }
+        it = texts_.emplace(std::move(key), std::move(entry)).first;
+    }
+    it->second.lastFrame = frame_;
+    return &it->second;
+}
+
+void UiPainter::DrawText(std::string_view text, const Engine::Rect& rect, const TextStyle& style) {
+    if (!drawing_ || text.empty() || style.color.a <= 0.0f)
+        return;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+    const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
+    const HorizontalAlignment horizontal = Horizontal(style.alignment);
+    const TextEntry* entry = Text(text, pixelSize, wrapWidth, horizontal);
+    if (!entry->texture)
+        return;
+    const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+    float x = horizontal == HorizontalAlignment::Left    ? rect.x
+              : horizontal == HorizontalAlignment::Right ? rect.XMax() - w
+                                                         : rect.x + (rect.width - w) * 0.5f;
+    int vertical = Vertical(style.alignment);
+    float y = vertical > 0 ? rect.YMax() - h : vertical < 0 ? rect.y : rect.y + (rect.height - h) * 0.5f;
+    // Whole pixels keep the glyphs as sharp as the font renderer made them.
+    x = std::round(x);
+    y = std::round(y);
+    DrawImage(Engine::Rect(x, y, w, h), *entry->texture, Engine::Rect(0.0f, 0.0f, 1.0f, 1.0f), style.color);
+}
+
+Engine::Vector2 UiPainter::MeasureText(std::string_view text, float fontSize, float wrapWidth) {
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize)));
+    const int wrap = wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::floor(wrapWidth))) : 0;
+    return fonts_.Measure(text, pixelSize, wrap);
+}
+
+void UiPainter::SetClipRect(const Engine::Rect& rect) {
+    clip_ = rect;
+}
+
+void UiPainter::ClearClipRect() {
+    clip_.reset();
+}
+
+}  // namespace Render
