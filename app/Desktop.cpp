@@ -14,6 +14,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/WidgetCanvasPass.h"
+#include "platform/widgets/EventSystem.h"
 #include "platform/render/Image.h"
 #include "platform/render/Window.h"
 #include "platform/touch/Fingers.h"
@@ -44,8 +46,10 @@ bool Desktop::Open() {
     renderer_ = std::make_shared<Render::GlRenderer>(window_->GlslVersionLine());
     if (!renderer_->IsValid())
         return false;
+    renderer_->SetCanvasPass(std::make_shared<Render::WidgetCanvasPass>());
     Engine::Loop::SetRenderer(renderer_);
     Touch::Fingers::Install();
+    Touch::Fingers::SetOverUiTest(&Widgets::EventSystem::IsPointerOverUI);
     if (float dpi = window_->Dpi(); dpi > 0.0f)
         Engine::Screen::SetDpi(dpi);
     UpdateScreenSize();

@@ -13,24 +13,15 @@
 #include "platform/math/Math.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Gl.h"
+#include "platform/widgets/TextAnchor.h"
 
 namespace Render {
 
 class ShaderProgram;
 class Texture;
 
-/// Where a text sits inside its rect.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+/// Where a text sits inside its rect: the widgets' anchors.
+using TextAnchor = Widgets::TextAnchor;
 
 struct TextStyle {
     float fontSize = 36.0f;  ///< pixels of the em square on screen

@@ -5,21 +5,9 @@
 #include <string_view>
 
 #include "platform/widgets/Graphic.h"
+#include "platform/widgets/TextAnchor.h"
 
 namespace Widgets {
-
-/// Where a text sits inside its rect.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 /// A UTF-8 text laid out in the object's rect. The font size is in canvas units (reference pixels); lines
 /// break at '\n' and, with wrapping, at the rect's width.

@@ -88,7 +88,7 @@ TEST(DigitAtlasTest, EveryDigitSitsCentredInItsOwnCell) {
     ASSERT_EQ(atlas->Coverage().size(), std::size_t(w) * h);
     for (int d = 0; d < 10; ++d) {
         long ink = 0;
-        double sumX = 0, sumY = 0;
+        double sumX = 0;
         int top = h, bottom = -1;
         for (int y = 0; y < h; ++y) {
             for (int x = d * cell; x < (d + 1) * cell; ++x) {
@@ -97,7 +97,6 @@ TEST(DigitAtlasTest, EveryDigitSitsCentredInItsOwnCell) {
                     continue;
                 ++ink;
                 sumX += x - d * cell;
-                sumY += y;
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }

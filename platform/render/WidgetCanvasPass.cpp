@@ -1,0 +1,40 @@
+#include "platform/render/WidgetCanvasPass.h"
+
+#include <algorithm>
+
+#include "platform/render/UiPainter.h"
+#include "platform/widgets/DrawList.h"
+#include "platform/widgets/Text.h"
+
+namespace Render {
+namespace {
+
+Engine::Rect Bounds(const std::array<Engine::Vector2, 4>& corners) {
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const auto& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    return Engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+}  // namespace
+
+void WidgetCanvasPass::DrawCanvases(UiPainter& painter) {
+    for (const Widgets::DrawItem& item : Widgets::DrawList::Collect()) {
+        if (item.image) {
+            painter.DrawQuad(item.corners, item.color);
+        } else if (item.text && !item.text->GetText().empty()) {
+            TextStyle style;
+            style.fontSize = item.fontPixels;
+            style.color = item.color;
+            style.alignment = item.text->GetAlignment();
+            style.wrap = item.text->GetWrap();
+            painter.DrawText(item.text->GetText(), Bounds(item.corners), style);
+        }
+    }
+}
+
+}  // namespace Render

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/render/CanvasPass.h"
+
+namespace Render {
+
+/// Draws the widgets' canvases: every image as a quad of its colour and every text in its rect, in the
+/// widgets' drawing order.
+class WidgetCanvasPass : public CanvasPass {
+public:
+    void DrawCanvases(UiPainter& painter) override;
+};
+
+}  // namespace Render
