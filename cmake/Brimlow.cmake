@@ -66,9 +66,8 @@ function(brimlow_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   brimlow_link(${name} ${ARG_DEPS} brimlow_testsupport GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "BRIMLOW_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRIMLOW_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_AUDIODRIVER=dummy")
+  # Where the sources and the build are comes compiled into the test support (tests/support/TempDir.h).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # brimlow_existing_targets(<out var> <targets>...): the targets of the list that exist, in order.

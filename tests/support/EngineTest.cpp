@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -12,6 +13,7 @@
 namespace TestSupport {
 
 EngineTest::EngineTest() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // tests never play sound
     Base::Log::SetConsoleEnabled(false);
     Base::Log::SetEnabled(true);
     Engine::Debug::SetLogEnabled(true);

@@ -21,7 +21,12 @@ TempDir::~TempDir() {
 
 std::filesystem::path SourceDir() {
     const char* dir = std::getenv("BRIMLOW_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+    return dir ? std::filesystem::path(dir) : std::filesystem::path(BRIMLOW_TEST_SOURCE_DIR);
+}
+
+std::filesystem::path BuildDir() {
+    const char* dir = std::getenv("BRIMLOW_BUILD_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path(BRIMLOW_TEST_BUILD_DIR);
 }
 
 }  // namespace TestSupport

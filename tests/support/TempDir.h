@@ -19,7 +19,9 @@ private:
     std::filesystem::path path_;
 };
 
-/// The source tree's root (set by the test runner), for fixtures that ship in the repo.
+/// The source tree's root, for fixtures that ship in the repo ($BRIMLOW_SOURCE_DIR overrides it).
 std::filesystem::path SourceDir();
+/// The build tree's root, for what the build generates and for test output ($BRIMLOW_BUILD_DIR overrides it).
+std::filesystem::path BuildDir();
 
 }  // namespace TestSupport

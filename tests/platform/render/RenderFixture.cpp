@@ -82,8 +82,7 @@ Engine::GameObject* RenderTest::MakeModel(std::shared_ptr<Engine::Mesh> mesh,
             return ::testing::AssertionFailure() << status.Message();
         return ::testing::AssertionSuccess();
     }
-    const char* build = std::getenv("BRIMLOW_BUILD_DIR");
-    const auto outDir = std::filesystem::path(build ? build : ".") / "test-output" / "render";
+    const auto outDir = TestSupport::BuildDir() / "test-output" / "render";
     std::string error;
     auto reference = Render::Image::ReadPng(referenceFile, error);
     if (!reference) {
