@@ -1,7 +1,6 @@
 #include "game/data/DioramaGameDataRepository.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "game/data/SaveDataReader.h"

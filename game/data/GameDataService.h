@@ -48,7 +48,8 @@ public:
     /// row 1 nothing is created, the error "playerTableRaw == null" is logged and the result is false.
     bool CreateNewGameData();
 
-    /// Writes the player record, the tutorial record and the item, colouring-object and diorama sections.
+    /// Writes the player record, the tutorial record and the item, colouring-object and diorama sections;
+    /// only once player data exists (`IsPossibleSave`).
     void Save(Base::ByteWriter& writer) const;
     /// Reads the sections after the version field, whole, then merges the tables into them: table rows the
     /// save lacks are added fresh. Nothing changes unless the whole save is read: unreadable data throws
