@@ -130,26 +130,34 @@ Mvvm::SceneLoadingResult BrimlowGameClient::LoadSceneAsyncFromBundle(std::string
     return result;
 }
 
-void BrimlowGameClient::SaveGame() {
-    if (!initialized || !gameDataService)
-        return;
-    if (!gameDataService->IsPossibleSave())
-        return;
-    if (!gameDataSave)
-        gameDataSave = std::make_unique<Content::GameData::GameDataSave>();
-    gameDataSave->Save(*gameDataService);
+bool BrimlowGameClient::IsSaveAllowed() const {
+    return initialized && gameDataService && gameDataService->IsPossibleSave();
 }
 
-void BrimlowGameClient::LoadGameOrCreateNewGame() {
-    if (!gameDataService)
-        return;
-    if (!Content::GameData::GameDataSave::DefaultSaveFileExists()) {
-        gameDataService->CreateNewGameData();
-        return;
-    }
+bool BrimlowGameClient::SaveGame() {
+    if (!IsSaveAllowed())
+        return false;
     if (!gameDataSave)
         gameDataSave = std::make_unique<Content::GameData::GameDataSave>();
-    gameDataSave->Load(*gameDataService);
+    Base::Status written = gameDataSave->Save(*gameDataService);
+    if (!written) {
+        Log().Error("SaveGame failed: " + written.Message());
+        return false;
+    }
+    return true;
+}
+
+bool BrimlowGameClient::LoadGameOrCreateNewGame() {
+    if (!gameDataService)
+        return false;
+    if (!Content::GameData::GameDataSave::DefaultSaveFileExists())
+        return gameDataService->CreateNewGameData();
+    if (!gameDataSave)
+        gameDataSave = std::make_unique<Content::GameData::GameDataSave>();
+    if (gameDataSave->Load(*gameDataService))
+        return true;
+    Log().Warn("The save file could not be loaded; starting a new game");
+    return gameDataService->CreateNewGameData();
 }
 
 bool BrimlowGameClient::OpenStore() {
@@ -200,9 +208,9 @@ void BrimlowGameClient::SaveOnLeave(std::string_view hook) {
     Engine::Debug::Log(std::string(hook) + " save start");
     if (auto player = gameDataService->GetPlayerGameData())
         player->RecordLastPlayUnixTime();
-    // A failure leaves the end line out and goes to the engine's hook boundary.
-    SaveGame();
-    Engine::Debug::Log(std::string(hook) + " save end");
+    // A failed save (already logged as an error) leaves the end line out.
+    if (SaveGame() || !IsSaveAllowed())
+        Engine::Debug::Log(std::string(hook) + " save end");
 }
 
 }  // namespace Content::Game

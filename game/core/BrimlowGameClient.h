@@ -59,11 +59,14 @@ public:
     /// activation once the load is ready. Without bundle resources the result has failed.
     Mvvm::SceneLoadingResult LoadSceneAsyncFromBundle(std::string_view sceneName, Engine::LoadSceneMode mode);
 
-    /// Writes the whole save file once the client is initialised and player data exists; a write failure
-    /// is thrown to the caller.
-    void SaveGame();
-    /// Reads the save file into the data service, or creates a new game when there is none.
-    void LoadGameOrCreateNewGame();
+    /// Writes the whole save file once the client is initialised and player data exists. True when the file
+    /// now holds the game data; false when saving is not possible yet or the write failed (logged as an
+    /// error; the file keeps its last good content and the next trigger writes again).
+    bool SaveGame();
+    /// Reads the save file into the data service, or creates a new game when there is none or it cannot be
+    /// used (it is then set aside). True when game data exists afterwards; false when there is no data
+    /// service or no game could be made (the tables lack the player row), for start-up's failure dialog.
+    bool LoadGameOrCreateNewGame();
 
     /// Opens the store page of the build's market; false when nothing was opened.
     bool OpenStore();
@@ -97,6 +100,7 @@ public:
 private:
     /// Records the last play and saves (pause and quit).
     void SaveOnLeave(std::string_view hook);
+    bool IsSaveAllowed() const;
 
     std::unique_ptr<Content::GameData::GameDataSave> gameDataSave;
     GameFramework::DeployMarket deployMarket = GameFramework::DeployMarket::GooglePlay;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/core/DateTime.h"
 
@@ -26,6 +27,13 @@ public:
     /// A date-time of the device's local time zone in UTC. A local time that a clock change skips or
     /// repeats is taken as the system takes it.
     static DateTime ToUniversalTime(const DateTime& local);
+
+    /// A date and time of day as the content tables write it: "yyyy-MM-dd HH:mm:ss" ("T" may stand for the
+    /// space, the seconds may be left out, and a fraction of one to seven digits may follow them; spaces
+    /// around the text are ignored). The text names no zone, so the value means what the text meant (a
+    /// device-local time for the tables). Throws std::invalid_argument, naming the text, when it has another
+    /// form or names no real date or time.
+    static DateTime ParseDateTime(std::string_view text);
 };
 
 }  // namespace Brimlow::Utils

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/base/Status.h"
+#include "platform/storage/SaveFacility.h"
 
 namespace Content::Service {
 class GameDataService;
@@ -8,25 +13,49 @@ class GameDataService;
 
 namespace Content::GameData {
 
-/// Writes and reads the save file whole. This is the seam the game-data work fills (file format, the save
-/// facility); the version field is final. Until then its file operations throw.
+/// Writes the save blob whole and reads it whole through the save facility's default file. The blob is
+/// little-endian: Int32 version (8), then the data service's sections.
+///
+/// A file that cannot be used (empty, damaged, or data that ends inside a record) is set aside by the
+/// facility under its ".damaged" name, never written over in place, and the load reports it: the caller
+/// then starts a new game. When the damaged file had a previous good copy, that copy is loaded instead.
 class GameDataSave {
 public:
     /// The version every save is written with.
     static constexpr std::int32_t GameDataVersion = 8;
 
-    /// True when the save facility's default save file exists.
+    /// What reading one blob found.
+    enum class ReadResult {
+        Loaded,
+        /// The blob cannot be read; the game data is unchanged.
+        Unreadable,
+        /// The blob is fine but the tables lack its player's row; the game data is unchanged.
+        TablesLackPlayer,
+    };
+
+    explicit GameDataSave(Storage::SaveFacility facility = Storage::SaveFacility())
+        : facility_(std::move(facility)) {}
+
+    /// True when the save facility's default save file (or its previous copy) exists.
     static bool DefaultSaveFileExists();
 
-    /// The version of the file read by `Load`; `GameDataVersion` when nothing was read.
+    /// The version of the file being read or last loaded; `GameDataVersion` when nothing was loaded.
     std::int32_t CurrentGameDataVersion() const { return _currentGameDataVersion; }
 
-    /// Writes the whole save file; a write failure is thrown to the caller.
-    void Save(Service::GameDataService& service);
-    /// Reads the save file into the service; a bad file is logged, never thrown.
-    void Load(Service::GameDataService& service);
+    /// Writes the whole save file; a failure (also when there is no player data yet) is returned, never
+    /// thrown.
+    Base::Status Save(const Service::GameDataService& service);
+    /// Reads the save file into the service; true when it was loaded. A file that cannot be read is set
+    /// aside and the problem logged; a file whose player the tables lack is left as it is. Never throws.
+    bool Load(Service::GameDataService& service);
+
+    /// Reads one blob into the service (nothing changes unless it is read whole); `problem` says what was
+    /// wrong otherwise.
+    ReadResult ReadBlob(Service::GameDataService& service, std::span<const std::uint8_t> bytes,
+                        std::string& problem);
 
 private:
+    Storage::SaveFacility facility_;
     std::int32_t _currentGameDataVersion = GameDataVersion;
 };
 

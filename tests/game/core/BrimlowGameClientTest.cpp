@@ -14,6 +14,7 @@
 #include "game/core/ThirdPartyManager.h"
 #include "game/data/GameDataSave.h"
 #include "game/data/GameDataService.h"
+#include "game/data/PlayerTable.h"
 #include "game/ui/BrimlowGUIManager.h"
 #include "game/ui/ResourcesViewLocator.h"
 #include "platform/engine/Application.h"
@@ -29,15 +30,12 @@ namespace {
 
 using Content::Game::BrimlowGameClient;
 
-/// Player data that only counts the last-play stamps.
-class CountingPlayer : public Content::GameData::PlayerGameData {
-public:
-    bool RecordLastPlayUnixTime() override {
-        ++recorded;
-        return true;
-    }
-    int recorded = 0;
-};
+/// A player on a row of its own; the client only stamps its last play and saves it.
+std::shared_ptr<Content::GameData::PlayerGameData> NewPlayer() {
+    auto row = std::make_shared<PlayerTable>();
+    row->Id = 1;
+    return std::make_shared<Content::GameData::PlayerGameData>(row);
+}
 
 class FakeBundleResources : public Content::Game::IBundleResources {
 public:
@@ -129,11 +127,11 @@ TEST_F(BrimlowGameClientTest, StartGameStateStartsOneMachineWithTheLaunchState) 
 
 TEST_F(BrimlowGameClientTest, SaveGameWritesNothingBeforeItIsAllowed) {
     Engine::Ref<BrimlowGameClient> client = Client();
-    client->SaveGame();  // not initialised
+    EXPECT_FALSE(client->SaveGame());  // not initialised
     EXPECT_EQ(client->GameDataSave(), nullptr);
-    client->LoadGameOrCreateNewGame();  // no data service yet
+    EXPECT_FALSE(client->LoadGameOrCreateNewGame());  // no data service yet
     client->Initialize();
-    client->SaveGame();  // no player data yet
+    EXPECT_FALSE(client->SaveGame());  // no player data yet
     EXPECT_EQ(client->GameDataSave(), nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(Engine::Application::PersistentDataPath()));
 }
@@ -144,30 +142,31 @@ TEST_F(BrimlowGameClientTest, PauseRecordsAndSavesOnlyWhenPausing) {
     EXPECT_FALSE(log.Contains("OnApplicationPause save start"));
 
     client->Initialize();
-    auto player = std::make_shared<CountingPlayer>();
+    auto player = NewPlayer();
     client->GameDataService()->playerGameData = player;
 
     Engine::Loop::SetPaused(false);
-    EXPECT_EQ(player->recorded, 0);
+    EXPECT_EQ(player->LastPlayStampUnixTime(), 0);
     EXPECT_EQ(client->GameDataSave(), nullptr);
     EXPECT_FALSE(log.Contains("OnApplicationPause save start"));
 
-    // A failure of the save goes to the engine's hook boundary.
     Engine::Loop::SetPaused(true);
-    EXPECT_EQ(player->recorded, 1);
+    EXPECT_EQ(player->LastPlayStampUnixTime(), clock->utcMicros / 1000);
     EXPECT_NE(client->GameDataSave(), nullptr);
     EXPECT_EQ(client->GameDataSave()->CurrentGameDataVersion(),
               Content::GameData::GameDataSave::GameDataVersion);
+    EXPECT_TRUE(Content::GameData::GameDataSave::DefaultSaveFileExists());
     EXPECT_TRUE(log.Contains("OnApplicationPause save start"));
+    EXPECT_TRUE(log.Contains("OnApplicationPause save end"));
 }
 
 TEST_F(BrimlowGameClientTest, QuitRecordsTheLastPlayWithoutAFlag) {
     Engine::Ref<BrimlowGameClient> client = Client();
     client->Initialize();
-    auto player = std::make_shared<CountingPlayer>();
+    auto player = NewPlayer();
     client->GameDataService()->playerGameData = player;
     Engine::Loop::Shutdown();
-    EXPECT_EQ(player->recorded, 1);
+    EXPECT_GT(player->LastPlayStampUnixTime(), 0);
     EXPECT_TRUE(log.Contains("OnApplicationQuit save start"));
 }
 

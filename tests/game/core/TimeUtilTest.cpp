@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/base/Clock.h"
 #include "tests/game/core/DateTimePrinter.h"
@@ -35,6 +37,43 @@ TEST(TimeUtilTest, BootClockIsTheDeviceBootTimeInWholeSeconds) {
     clock->bootMicros = 8'200'999'000;
     EXPECT_EQ(TimeUtil::DoAOS_BootingElapsedRealTime(), 8'200'999);
     EXPECT_EQ(TimeUtil::BootingElapsedTimeSec(), 8200);
+}
+
+TEST(TimeUtilTest, ParsesTheTablesDateAndTimeTextAndRefusesOtherText) {
+    const std::pair<const char*, DateTime> good[] = {
+        {"2024-06-01 09:00:00", DateTime::FromParts(2024, 6, 1, 9, 0, 0)},
+        {"2024-06-01T09:00:00", DateTime::FromParts(2024, 6, 1, 9, 0, 0)},
+        {"  2024-06-01 09:00  ", DateTime::FromParts(2024, 6, 1, 9, 0, 0)},
+        {"2024-02-29 23:59:59.5", DateTime::FromParts(2024, 2, 29, 23, 59, 59, 500)},
+        {"0001-01-01 00:00:00", DateTime(0)},
+        {"9999-12-31 23:59:59.9999999", DateTime(DateTime::MaxTicks)},
+    };
+    for (auto [text, expected] : good)
+        EXPECT_EQ(TimeUtil::ParseDateTime(text), expected) << text;
+
+    const char* bad[] = {"",
+                         "2024-06-01",
+                         "2024-6-1 09:00:00",
+                         "2024/06/01 09:00:00",
+                         "2024-06-01 9:00:00",
+                         "2024-06-01 09:00:00Z",
+                         "2024-06-01 09:00:00+09:00",
+                         "2024-06-01 09:00:00.",
+                         "2024-06-01 09:00:00.12345678",
+                         "2023-02-29 09:00:00",
+                         "2024-13-01 09:00:00",
+                         "2024-06-01 24:00:00",
+                         "2024-06-01 09:60:00",
+                         "0000-06-01 09:00:00",
+                         "June 1st"};
+    for (const char* text : bad) {
+        try {
+            TimeUtil::ParseDateTime(text);
+            ADD_FAILURE() << "accepted \"" << text << "\"";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(DateTimeTest, CalendarPartsRoundTripAndArithmeticKeepsWholeMilliseconds) {

@@ -1,0 +1,23 @@
+#include "game/data/TrustedClock.h"
+
+#include "game/core/GlobalTimer.h"
+#include "game/core/TimeSpan.h"
+
+namespace Content::GameData {
+
+using Brimlow::Utils::DateTime;
+
+DateTime TrustedClock::UtcNow() {
+    if (auto timer = GameFramework::GlobalTimer::Instance())
+        return timer->UtcNow();
+    return DateTime::UtcNow();
+}
+
+std::int64_t TrustedClock::CurrentMilliSecTime() {
+    if (auto timer = GameFramework::GlobalTimer::Instance())
+        return timer->GetCurrentMilliSecTime();
+    return (DateTime::UtcNow() - DateTime::UnixEpoch()).Ticks() /
+           Brimlow::Utils::TimeSpan::TicksPerMillisecond;
+}
+
+}  // namespace Content::GameData
