@@ -4,6 +4,9 @@
 
 #include "game/coloring/CameraManager.h"
 #include "game/core/BrimlowGameClient.h"
+#include "game/core/GlobalTimer.h"
+#include "game/data/Table.h"
+#include "game/data/TableDataManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Loop.h"
@@ -13,7 +16,7 @@
 
 namespace GameTests {
 
-/// A fresh engine with the game's managers forgotten, an empty service container and the fake analytics
+/// A fresh engine with the game's managers and tables forgotten, an empty service container and the fake analytics
 /// SDK installed.
 class GameTest : public TestSupport::EngineTest {
 protected:
@@ -34,6 +37,9 @@ private:
         Content::Game::BrimlowGameClient::ResetForTests();
         Analytics::AnalyticsManager::ResetForTests();
         CameraManager::ResetForTests();
+        GameFramework::GlobalTimer::ResetForTests();
+        Content::TableDataManager::ResetForTests();
+        Table::ClearForTests();
         Container().Clear();
         Engine::Debug::SetLogEnabled(true);
     }
