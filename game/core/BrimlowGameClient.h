@@ -22,8 +22,10 @@ namespace Content {
 class BrimlowGUIManager;
 }
 namespace Content::GameData {
+class ColoringObjectGameData;
+class DioramaGameData;
 class GameDataSave;
-}
+}  // namespace Content::GameData
 namespace Content::Service {
 class AudioService;
 class GameDataService;
@@ -45,6 +47,10 @@ public:
     void Initialize();
     /// Creates and starts the state machine with `LaunchGameState` first; once.
     void StartGameState();
+    /// The test-play starts: the machine begins with the test-play start-up state aimed at one colouring
+    /// object or one diorama. Nothing happens before `Initialize` or once a machine exists.
+    void StartGameStateForTestPlay_ColoringPlay(std::shared_ptr<GameData::ColoringObjectGameData> data);
+    void StartGameStateForTestPlay_DioramaPlay(std::shared_ptr<GameData::DioramaGameData> data);
 
     /// The first window manager in the loaded scenes, cached; looked up again while the cache is empty.
     Engine::Ref<Content::BrimlowGUIManager> GUIManager();
@@ -98,6 +104,8 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void StartTestPlay(bool diorama, std::shared_ptr<GameData::ColoringObjectGameData> coloring,
+                       std::shared_ptr<GameData::DioramaGameData> dioramaData);
     /// Records the last play and saves (pause and quit).
     void SaveOnLeave(std::string_view hook);
     bool IsSaveAllowed() const;

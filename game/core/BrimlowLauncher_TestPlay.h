@@ -10,12 +10,14 @@ namespace Content {
 
 /// The launcher of a test-play scene: like `BrimlowLauncher` when created, but when it starts it runs one
 /// colouring object (`coloringObjectTemplate`) or, with `PlayDioramaOrColoring` set, one diorama scene
-/// (`DioramaName`). The test-play start itself arrives with the table rows and the game data it hands over.
+/// (`DioramaName`).
 class BrimlowLauncher_TestPlay : public Engine::Component {
 public:
     static constexpr const char* MissingWindowManagerMessage = "Can't find the GlobalWindowManager.";
 
     void Awake() override;
+    /// Starts the test play; nothing without a colouring-object template (in either mode).
+    void Start() override;
     /// Design-time fields: "PlayDioramaOrColoring", "coloringObjectTemplate" ({"asset": path}),
     /// "DioramaName".
     void Deserialize(Engine::FieldReader& fields) override;

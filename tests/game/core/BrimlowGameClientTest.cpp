@@ -10,6 +10,11 @@
 
 #include "game/core/AudioService.h"
 #include "game/core/LaunchGameState.h"
+#include "game/core/StartupForTestPlayGameState.h"
+#include "game/data/ColoringObjectGameData.h"
+#include "game/data/ColoringObjectTable.h"
+#include "game/data/DioramaGameData.h"
+#include "game/data/DioramaTable.h"
 #include "game/core/SpriteAtlasService.h"
 #include "game/core/ThirdPartyManager.h"
 #include "game/data/GameDataSave.h"
@@ -123,6 +128,30 @@ TEST_F(BrimlowGameClientTest, StartGameStateStartsOneMachineWithTheLaunchState) 
     EXPECT_EQ(machine->FSMContext(), Engine::Ref<Engine::Object>(client.Get()));
     client->StartGameState();
     EXPECT_EQ(client->StateMachine(), machine);
+}
+
+TEST_F(BrimlowGameClientTest, TestPlayStartsOnlyOnAnInitialisedClientWithoutMachine) {
+    using Content::GameState::StartupForTestPlayGameState;
+    auto diorama = std::make_shared<Content::GameData::DioramaGameData>(std::make_shared<DioramaTable>());
+    Engine::Ref<BrimlowGameClient> client = Client();
+    client->StartGameStateForTestPlay_DioramaPlay(diorama);  // before Initialize
+    EXPECT_EQ(client->StateMachine(), nullptr);
+
+    client->Initialize();
+    client->StartGameStateForTestPlay_DioramaPlay(diorama);
+    GameFramework::FSM::FiniteStateMachine* machine = client->StateMachine();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->GetActiveStateType(), std::type_index(typeid(StartupForTestPlayGameState)));
+    auto* state = machine->GetState<StartupForTestPlayGameState>();
+    EXPECT_TRUE(state->playForDiorama);
+    EXPECT_EQ(state->dioramaGameData, diorama);
+
+    auto coloring = std::make_shared<Content::GameData::ColoringObjectGameData>(std::make_shared<ColoringObjectTable>());
+    client->StartGameStateForTestPlay_ColoringPlay(coloring);  // a machine exists: nothing changes
+    client->StartGameState();
+    EXPECT_EQ(client->StateMachine(), machine);
+    EXPECT_TRUE(state->playForDiorama);
+    EXPECT_EQ(state->coloringObjectGameData, nullptr);
 }
 
 TEST_F(BrimlowGameClientTest, SaveGameWritesNothingBeforeItIsAllowed) {
