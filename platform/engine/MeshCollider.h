@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/MeshBvh.h"
+#include "platform/engine/RaycastHit.h"
+#include "platform/math/Math.h"
+
+namespace Engine {
+
+class Mesh;
+
+/// A collider shaped like a mesh, for ray casts. Setting the mesh builds its bounding-volume hierarchy once;
+/// it is built again only when the mesh's geometry changes. Only front faces are hit. While active and
+/// enabled the collider takes part in `Physics::Raycast`.
+class MeshCollider : public Component {
+public:
+    MeshCollider() = default;
+    ~MeshCollider() override;
+
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+    /// Casts a world ray (unit direction) against this collider alone, up to `maxDistance`.
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+
+    /// Bytes held by the collision hierarchy.
+    std::size_t MemoryBytes() const { return bvh_.MemoryBytes(); }
+
+    /// The colliders taking part in ray casts now (active and enabled), in the order they became so.
+    static const std::vector<MeshCollider*>& ActiveColliders();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Unregister();
+    const Matrix4x4& WorldToLocal() const;
+
+    std::shared_ptr<Mesh> mesh_;
+    mutable MeshBvh bvh_;
+    mutable std::uint64_t bvhGeometryVersion_ = 0;
+    mutable Matrix4x4 cachedLocalToWorld_ = Matrix4x4::Zero();
+    mutable Matrix4x4 cachedWorldToLocal_;
+    bool registered_ = false;
+};
+
+}  // namespace Engine
