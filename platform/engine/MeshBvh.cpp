@@ -62,6 +62,16 @@ std::uint32_t FindSplit(const std::vector<std::uint64_t>& keys, std::uint32_t fi
     return split;
 }
 
+struct Double3 {
+    double x, y, z;
+    static Double3 Of(const Vector3& v) { return {v.x, v.y, v.z}; }
+    Double3 operator-(const Double3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    /// d . (a x b)
+    static double Volume(const Double3& d, const Double3& a, const Double3& b) {
+        return d.x * (a.y * b.z - a.z * b.y) + d.y * (a.z * b.x - a.x * b.z) + d.z * (a.x * b.y - a.y * b.x);
+    }
+};
+
 float SafeInverse(float d) {
     if (d != 0.0f)
         return 1.0f / d;
@@ -105,8 +115,8 @@ MeshBvh::MeshBvh(const Mesh& mesh) {
     triangles_.resize(triangleCount);
     for (std::size_t i = 0; i < triangleCount; ++i) {
         const auto t = static_cast<std::uint32_t>(keys[i] & 0xFFFFFFFFu);
-        const Vector3& a = vertices[indices[t * 3]];
-        triangles_[i] = {a, vertices[indices[t * 3 + 1]] - a, vertices[indices[t * 3 + 2]] - a, t};
+        triangles_[i] = {vertices[indices[t * 3]], vertices[indices[t * 3 + 1]], vertices[indices[t * 3 + 2]],
+                         t};
     }
 
     nodes_.reserve(2 * triangleCount);
@@ -121,8 +131,8 @@ void MeshBvh::BuildRange(std::uint32_t nodeIndex, std::uint32_t first, std::uint
         Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
         for (std::uint32_t i = first; i <= last; ++i) {
             const Triangle& t = triangles_[i];
-            lo = Vector3::Min(Vector3::Min(Vector3::Min(lo, t.v0), t.v0 + t.e1), t.v0 + t.e2);
-            hi = Vector3::Max(Vector3::Max(Vector3::Max(hi, t.v0), t.v0 + t.e1), t.v0 + t.e2);
+            lo = Vector3::Min(Vector3::Min(Vector3::Min(lo, t.v0), t.v1), t.v2);
+            hi = Vector3::Max(Vector3::Max(Vector3::Max(hi, t.v0), t.v1), t.v2);
         }
         Node& node = nodes_[nodeIndex];
         node.min = lo;
@@ -154,6 +164,7 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
     const Vector3 inv(SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z));
     float best = maxDistance;
     int bestTriangle = -1;
+    const Double3 o = Double3::Of(origin), d = Double3::Of(direction);
 
     // Entry distance of a node's box, or infinity when the ray misses it within `best`.
     auto enter = [&](const Node& n) {
@@ -164,7 +175,8 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
             std::max(std::max(std::min(tx1, tx2), std::min(ty1, ty2)), std::max(std::min(tz1, tz2), 0.0f));
         const float tmax =
             std::min(std::min(std::max(tx1, tx2), std::max(ty1, ty2)), std::min(std::max(tz1, tz2), best));
-        return tmin <= tmax ? tmin : INFINITY;
+        // The far side is pushed out by a few rounding steps so a hit on a box's face is never culled.
+        return tmin <= tmax * 1.000001f ? tmin : INFINITY;
     };
 
     struct Entry {
@@ -207,21 +219,26 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
             continue;
         for (std::uint32_t i = n->leftOrFirst, end = n->leftOrFirst + n->count; i < end; ++i) {
             const Triangle& t = triangles_[i];
-            const Vector3 p = Vector3::Cross(direction, t.e2);
-            const float det = Vector3::Dot(t.e1, p);
-            // Positive only for faces wound clockwise as the ray sees them: the front faces.
-            if (!(det > 0.0f))
+            // Signed volumes of the ray with each edge, seen from the ray's origin. An edge two triangles
+            // share gives exactly opposite values in both, and double precision keeps every sign true to the
+            // geometry, so no ray slips between triangles (the diagonal of a quad, the seam between two
+            // voxels' faces, a corner where six meet). All three are at most 0 only for a triangle wound
+            // clockwise as the ray sees it: a front face.
+            const Double3 a = Double3::Of(t.v0) - o, b = Double3::Of(t.v1) - o, c = Double3::Of(t.v2) - o;
+            const double w2 = Double3::Volume(d, a, b);
+            if (w2 > 0.0)
                 continue;
-            const float invDet = 1.0f / det;
-            const Vector3 s = origin - t.v0;
-            const float u = Vector3::Dot(s, p) * invDet;
-            if (u < 0.0f || u > 1.0f)
+            const double w0 = Double3::Volume(d, b, c);
+            if (w0 > 0.0)
                 continue;
-            const Vector3 q = Vector3::Cross(s, t.e1);
-            const float v = Vector3::Dot(direction, q) * invDet;
-            if (v < 0.0f || u + v > 1.0f)
+            const double w1 = Double3::Volume(d, c, a);
+            if (w1 > 0.0 || !(w0 + w1 + w2 < 0.0))
                 continue;
-            const float distance = Vector3::Dot(t.e2, q) * invDet;
+            const Vector3 normal = Vector3::Cross(t.v1 - t.v0, t.v2 - t.v0);
+            const float along = Vector3::Dot(direction, normal);
+            if (!(along < 0.0f))
+                continue;
+            const float distance = Vector3::Dot(t.v0 - origin, normal) / along;
             if (distance < 0.0f || distance > best)
                 continue;
             best = distance;
@@ -233,7 +250,7 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
     const Triangle& t = triangles_[static_cast<std::size_t>(bestTriangle)];
     hit.distance = best;
     hit.triangle = static_cast<int>(t.index);
-    hit.normal = Vector3::Cross(t.e1, t.e2).Normalized();
+    hit.normal = Vector3::Cross(t.v1 - t.v0, t.v2 - t.v0).Normalized();
     return true;
 }
 

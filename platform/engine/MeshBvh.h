@@ -40,7 +40,7 @@ private:
         std::uint32_t count = 0;  ///< triangles of a leaf; 0 for an inner node
     };
     struct Triangle {
-        Vector3 v0, e1, e2;
+        Vector3 v0, v1, v2;
         std::uint32_t index = 0;
     };
 

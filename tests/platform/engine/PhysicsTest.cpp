@@ -195,5 +195,45 @@ TEST(MeshBvhTest, AgreesWithTestingEveryTriangle) {
     EXPECT_GT(hits, 100);  // the random rays meet enough triangles to mean something
 }
 
+// Rays from far away aimed at the edges and corners shared by the quads of a flat grid never pass between
+// them, wherever the grid lies.
+TEST(MeshBvhTest, RaysAtSharedEdgesAndCornersNeverSlipThrough) {
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (float offset : {0.0f, 60.0f, 120.0f}) {
+        std::vector<Vector3> vertices;
+        std::vector<std::uint32_t> triangles;
+        for (int i = 0; i < 20; ++i) {
+            for (int j = 0; j < 20; ++j) {
+                const Vector3 o(offset + i, offset + j, offset);
+                const auto s = static_cast<std::uint32_t>(vertices.size());
+                vertices.insert(vertices.end(),
+                                {o, o + Vector3(0, 1, 0), o + Vector3(1, 1, 0), o + Vector3(1, 0, 0)});
+                triangles.insert(triangles.end(), {s, s + 1, s + 2, s, s + 2, s + 3});
+            }
+        }
+        Engine::Mesh mesh;
+        mesh.SetVertices(vertices);
+        mesh.SetTriangles(triangles);
+        const Engine::MeshBvh bvh(mesh);
+        int misses = 0;
+        for (int k = 0; k < 20000; ++k) {
+            // A point on a quad's diagonal, bottom edge or left edge, or near one of its corners.
+            const Vector3 o(offset + 1 + static_cast<float>(random() % 19),
+                            offset + 1 + static_cast<float>(random() % 19), offset);
+            const float a = k % 4 == 3 ? unit(random) * 0.001f : unit(random);
+            const Vector3 targets[3] = {o + Vector3(a, a, 0), o + Vector3(a, 0, 0), o + Vector3(0, a, 0)};
+            const Vector3 target = targets[k % 3];
+            const float distance = k % 2 ? 300.0f : 1000.0f;
+            const Vector3 from =
+                target - Vector3(unit(random) - 0.5f, unit(random) - 0.5f, 1.0f).Normalized() * distance;
+            Engine::MeshBvh::Hit hit;
+            if (!bvh.Raycast(from, (target - from).Normalized(), INFINITY, hit))
+                ++misses;
+        }
+        EXPECT_EQ(misses, 0) << "grid at " << offset;
+    }
+}
+
 }  // namespace
 }  // namespace EngineTests
