@@ -5,6 +5,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/engine/Mesh.h"
 
 namespace Engine {
@@ -21,33 +25,62 @@ std::uint32_t SpreadBits10(std::uint32_t v) {
     return v;
 }
 
-std::uint32_t Code(const std::vector<std::uint64_t>& keys, std::uint32_t i) {
-    return static_cast<std::uint32_t>(keys[i] >> 32);
+/// A primitive with its Morton code, as the build sorts them.
+struct Item {
+    std::uint32_t code;
+    MeshBvh::Prim prim;
+};
+
+/// A node of the binary tree the build makes first.
+struct BinaryNode {
+    Vector3 lo, hi;
+    std::uint32_t leftOrFirst = 0;  ///< first child (the second follows it), or first primitive of a leaf
+    std::uint32_t count = 0;        ///< primitives of a leaf; 0 for an inner node
+};
+
+/// Working arrays of the build, kept between builds: a model sets up many chunk colliders in a row, and
+/// fresh memory for each would cost more in page faults than the build itself.
+struct BuildScratch {
+    std::vector<Item> items, sorted;
+    std::vector<std::uint32_t> codes;
+    std::vector<BinaryNode> binary;
+};
+thread_local BuildScratch scratch;
+
+// Plain comparisons: std::fmin and std::fmax are calls, and NaN handling is not wanted here.
+Vector3 Lo(const Vector3& a, const Vector3& b) {
+    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+}
+Vector3 Hi(const Vector3& a, const Vector3& b) {
+    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+}
+float HalfArea(const BinaryNode& n) {
+    const Vector3 e = n.hi - n.lo;
+    return e.x * e.y + e.y * e.z + e.z * e.x;
 }
 
-/// Sorts the keys by their upper 32 bits (the Morton code); the lower half (triangle index) keeps the sort
-/// stable and deterministic.
-void RadixSortByCode(std::vector<std::uint64_t>& keys) {
-    std::vector<std::uint64_t> scratch(keys.size());
-    for (int pass = 0; pass < 4; ++pass) {
-        const int shift = 32 + pass * 8;
-        std::array<std::size_t, 257> offsets{};
-        for (std::uint64_t k : keys)
-            ++offsets[((k >> shift) & 0xFF) + 1];
-        if (offsets[1] == keys.size())
-            continue;  // every key has the same byte here
-        for (int b = 0; b < 256; ++b)
+/// Sorts by code, 10 bits a pass (codes have 30); stable, so equal codes keep the mesh's order.
+void RadixSortByCode(std::vector<Item>& items, std::vector<Item>& buffer) {
+    buffer.resize(items.size());
+    for (int shift = 0; shift < 30; shift += 10) {
+        std::array<std::uint32_t, 1025> offsets{};
+        for (const Item& it : items)
+            ++offsets[((it.code >> shift) & 0x3FF) + 1];
+        if (std::find(offsets.begin() + 1, offsets.end(), static_cast<std::uint32_t>(items.size())) !=
+            offsets.end())
+            continue;  // one bucket holds everything: this pass would not move anything
+        for (int b = 0; b < 1024; ++b)
             offsets[b + 1] += offsets[b];
-        for (std::uint64_t k : keys)
-            scratch[offsets[(k >> shift) & 0xFF]++] = k;
-        keys.swap(scratch);
+        for (const Item& it : items)
+            buffer[offsets[(it.code >> shift) & 0x3FF]++] = it;
+        items.swap(buffer);
     }
 }
 
 /// Where the sorted range splits: the last index sharing the range's highest differing code bit with its
-/// first key, or the middle when every code is equal.
-std::uint32_t FindSplit(const std::vector<std::uint64_t>& keys, std::uint32_t first, std::uint32_t last) {
-    const std::uint32_t a = Code(keys, first), b = Code(keys, last);
+/// first code, or the middle when every code is equal.
+std::uint32_t FindSplit(const std::vector<std::uint32_t>& codes, std::uint32_t first, std::uint32_t last) {
+    const std::uint32_t a = codes[first], b = codes[last];
     if (a == b)
         return (first + last) / 2;
     const int common = std::countl_zero(a ^ b);
@@ -56,10 +89,162 @@ std::uint32_t FindSplit(const std::vector<std::uint64_t>& keys, std::uint32_t fi
     do {
         step = (step + 1) >> 1;
         const std::uint32_t next = split + step;
-        if (next < last && std::countl_zero(a ^ Code(keys, next)) > common)
+        if (next < last && std::countl_zero(a ^ codes[next]) > common)
             split = next;
     } while (step > 1);
     return split;
+}
+
+/// The box of a primitive.
+void PrimBounds(const MeshBvh::Prim& p, Vector3& lo, Vector3& hi) {
+    if (!p.IsRect()) {
+        lo = Lo(Lo(p.v[0], p.v[1]), p.v[2]);
+        hi = Hi(Hi(p.v[0], p.v[1]), p.v[2]);
+        return;
+    }
+    const int k = p.Axis(), u = (k + 1) % 3, v = (k + 2) % 3;
+    float* l = &lo.x;
+    float* h = &hi.x;
+    l[k] = h[k] = p.v[0].x;
+    l[u] = p.v[0].y;
+    l[v] = p.v[0].z;
+    h[u] = p.v[1].x;
+    h[v] = p.v[1].y;
+}
+
+void BuildBinary(std::vector<BinaryNode>& nodes, const std::vector<MeshBvh::Prim>& prims,
+                 const std::vector<std::uint32_t>& codes, std::uint32_t nodeIndex, std::uint32_t first,
+                 std::uint32_t last) {
+    if (last - first + 1 <= LeafSize) {
+        Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
+        for (std::uint32_t i = first; i <= last; ++i) {
+            Vector3 plo, phi;
+            PrimBounds(prims[i], plo, phi);
+            lo = Lo(lo, plo);
+            hi = Hi(hi, phi);
+        }
+        nodes[nodeIndex] = {lo, hi, first, last - first + 1};
+        return;
+    }
+    const std::uint32_t split = FindSplit(codes, first, last);
+    const auto left = static_cast<std::uint32_t>(nodes.size());
+    nodes.emplace_back();
+    nodes.emplace_back();
+    BuildBinary(nodes, prims, codes, left, first, split);
+    BuildBinary(nodes, prims, codes, left + 1, split + 1, last);
+    nodes[nodeIndex] = {Lo(nodes[left].lo, nodes[left + 1].lo), Hi(nodes[left].hi, nodes[left + 1].hi), left,
+                        0};
+}
+
+/// Makes the four-wide node of a binary inner node: its children, opened up (largest box first) until
+/// there are four; returns the new node's index.
+std::uint32_t Collapse(std::vector<MeshBvh::Node>& out, const std::vector<BinaryNode>& binary,
+                       std::uint32_t from) {
+    std::array<std::uint32_t, 4> kids{binary[from].leftOrFirst, binary[from].leftOrFirst + 1, 0, 0};
+    int n = 2;
+    while (n < 4) {
+        int open = -1;
+        for (int i = 0; i < n; ++i) {
+            if (binary[kids[i]].count == 0 &&
+                (open < 0 || HalfArea(binary[kids[i]]) > HalfArea(binary[kids[open]])))
+                open = i;
+        }
+        if (open < 0)
+            break;
+        const std::uint32_t inner = kids[open];
+        kids[open] = binary[inner].leftOrFirst;
+        kids[n++] = binary[inner].leftOrFirst + 1;
+    }
+    const auto index = static_cast<std::uint32_t>(out.size());
+    out.emplace_back();
+    for (int i = 0; i < 4; ++i) {
+        MeshBvh::Node& node = out[index];
+        if (i >= n) {
+            for (int a = 0; a < 3; ++a) {
+                node.lo[a][i] = INFINITY;
+                node.hi[a][i] = -INFINITY;
+            }
+            node.child[i] = 0;
+            node.count[i] = MeshBvh::EmptySlot;
+            continue;
+        }
+        const BinaryNode& b = binary[kids[i]];
+        node.lo[0][i] = b.lo.x;
+        node.lo[1][i] = b.lo.y;
+        node.lo[2][i] = b.lo.z;
+        node.hi[0][i] = b.hi.x;
+        node.hi[1][i] = b.hi.y;
+        node.hi[2][i] = b.hi.z;
+        node.count[i] = b.count;
+        node.child[i] = b.count ? b.leftOrFirst : 0;
+        if (!b.count) {
+            const std::uint32_t child = Collapse(out, binary, kids[i]);  // may move `out`
+            out[index].child[i] = child;
+        }
+    }
+    return index;
+}
+
+/// Two triangles as one axis-aligned rectangle, when that is what they are: they share two vertices, which
+/// are opposite corners of a rectangle flat across one axis whose other two corners are the triangles' third
+/// vertices, and both face the same way. `i1` and `i2` are their vertex indices, `first` the first one's
+/// triangle index.
+bool AsRectangle(const std::vector<Vector3>& vertices, const std::uint32_t i1[3], const std::uint32_t i2[3],
+                 std::uint32_t first, MeshBvh::Prim& out) {
+    int lone1 = -1, lone2 = -1, shared = 0;
+    for (int i = 0; i < 3; ++i) {
+        const bool inOther = i1[i] == i2[0] || i1[i] == i2[1] || i1[i] == i2[2];
+        shared += inOther;
+        if (!inOther)
+            lone1 = i;
+        if (i2[i] != i1[0] && i2[i] != i1[1] && i2[i] != i1[2])
+            lone2 = i;
+    }
+    if (shared != 2 || lone1 < 0 || lone2 < 0)
+        return false;
+    const Vector3& b = vertices[i1[lone1]];
+    const Vector3& d = vertices[i2[lone2]];
+    const Vector3& a = vertices[i1[(lone1 + 1) % 3]];
+    const Vector3& c = vertices[i1[(lone1 + 2) % 3]];
+    int k = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float ca = (&a.x)[axis];
+        if (ca == (&b.x)[axis] && ca == (&c.x)[axis] && ca == (&d.x)[axis]) {
+            k = axis;
+            break;
+        }
+    }
+    if (k < 0)
+        return false;
+    const int u = (k + 1) % 3, v = (k + 2) % 3;
+    const float au = (&a.x)[u], av = (&a.x)[v], cu = (&c.x)[u], cv = (&c.x)[v];
+    const float bu = (&b.x)[u], bv = (&b.x)[v], du = (&d.x)[u], dv = (&d.x)[v];
+    // a and c opposite; b and d the two other corners.
+    if (au == cu || av == cv)
+        return false;
+    const bool bFirst = bu == au && bv == cv && du == cu && dv == av;
+    const bool bSecond = bu == cu && bv == av && du == au && dv == cv;
+    if (!bFirst && !bSecond)
+        return false;
+    const Vector3& p0 = vertices[i1[0]];
+    const Vector3& q0 = vertices[i2[0]];
+    const Vector3 c1 = Vector3::Cross(vertices[i1[1]] - p0, vertices[i1[2]] - p0);
+    const Vector3 c2 = Vector3::Cross(vertices[i2[1]] - q0, vertices[i2[2]] - q0);
+    const float n1 = (&c1.x)[k], n2 = (&c2.x)[k];
+    if (!((n1 > 0 && n2 > 0) || (n1 < 0 && n2 < 0)))
+        return false;
+    const float loU = std::min(au, cu), hiU = std::max(au, cu), loV = std::min(av, cv),
+                hiV = std::max(av, cv);
+    // The diagonal is a to c. "Below" it is the side of larger u and smaller v; the first triangle is on
+    // b's side.
+    const bool mainDiagonal = (au == loU) == (av == loV);
+    const bool firstBelow = mainDiagonal ? bu == hiU : bu == loU;
+    out.v[0] = Vector3((&a.x)[k], loU, loV);
+    out.v[1] = Vector3(hiU, hiV, 0.0f);
+    out.v[2] = Vector3::Zero();
+    out.bits = MeshBvh::Prim::RectBit | (static_cast<std::uint32_t>(k) << 29) | (n1 > 0 ? 1u << 28 : 0u) |
+               (mainDiagonal ? 1u << 27 : 0u) | (firstBelow ? 1u << 26 : 0u) | first;
+    return true;
 }
 
 struct Double3 {
@@ -72,10 +257,57 @@ struct Double3 {
     }
 };
 
+// Box tests push the far side out by a few rounding steps so a hit on a box's face is never culled.
+constexpr float FarSlack = 1.000001f;
+
+/// Entry distance of a box for a ray with inverse direction `inv`, or infinity when the ray misses it
+/// within `best`.
+float EnterBox(const Vector3& lo, const Vector3& hi, const Vector3& origin, const Vector3& inv, float best) {
+    const float tx1 = (lo.x - origin.x) * inv.x, tx2 = (hi.x - origin.x) * inv.x;
+    const float ty1 = (lo.y - origin.y) * inv.y, ty2 = (hi.y - origin.y) * inv.y;
+    const float tz1 = (lo.z - origin.z) * inv.z, tz2 = (hi.z - origin.z) * inv.z;
+    const float tmin =
+        std::max(std::max(std::min(tx1, tx2), std::min(ty1, ty2)), std::max(std::min(tz1, tz2), 0.0f));
+    const float tmax =
+        std::min(std::min(std::max(tx1, tx2), std::max(ty1, ty2)), std::min(std::max(tz1, tz2), best));
+    return tmin <= tmax * FarSlack ? tmin : INFINITY;
+}
+
 float SafeInverse(float d) {
     if (d != 0.0f)
         return 1.0f / d;
     return std::signbit(d) ? -1e30f : 1e30f;
+}
+
+/// The entry distances of a node's four child boxes (infinity for a miss or an empty slot).
+void EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
+                   float out[4]) {
+#if defined(__SSE2__)
+    const __m128 ox = _mm_set1_ps(origin.x), oy = _mm_set1_ps(origin.y), oz = _mm_set1_ps(origin.z);
+    const __m128 ix = _mm_set1_ps(inv.x), iy = _mm_set1_ps(inv.y), iz = _mm_set1_ps(inv.z);
+    const __m128 tx1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.lo[0]), ox), ix);
+    const __m128 tx2 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.hi[0]), ox), ix);
+    const __m128 ty1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.lo[1]), oy), iy);
+    const __m128 ty2 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.hi[1]), oy), iy);
+    const __m128 tz1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.lo[2]), oz), iz);
+    const __m128 tz2 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.hi[2]), oz), iz);
+    const __m128 tmin = _mm_max_ps(_mm_max_ps(_mm_min_ps(tx1, tx2), _mm_min_ps(ty1, ty2)),
+                                   _mm_max_ps(_mm_min_ps(tz1, tz2), _mm_setzero_ps()));
+    const __m128 tmax = _mm_min_ps(_mm_min_ps(_mm_max_ps(tx1, tx2), _mm_max_ps(ty1, ty2)),
+                                   _mm_min_ps(_mm_max_ps(tz1, tz2), _mm_set1_ps(best)));
+    const __m128 hit = _mm_cmple_ps(tmin, _mm_mul_ps(tmax, _mm_set1_ps(FarSlack)));
+    _mm_storeu_ps(out, _mm_or_ps(_mm_and_ps(hit, tmin), _mm_andnot_ps(hit, _mm_set1_ps(INFINITY))));
+#else
+    for (int i = 0; i < 4; ++i) {
+        out[i] = EnterBox({node.lo[0][i], node.lo[1][i], node.lo[2][i]},
+                          {node.hi[0][i], node.hi[1][i], node.hi[2][i]}, origin, inv, best);
+    }
+#endif
+    // Empty slots have inverted boxes, which an axis the ray runs along would not refuse.
+    for (int i = 0; i < 4; ++i) {
+        if (node.count[i] == MeshBvh::EmptySlot)
+            out[i] = INFINITY;
+    }
 }
 
 }  // namespace
@@ -83,148 +315,177 @@ float SafeInverse(float d) {
 MeshBvh::MeshBvh(const Mesh& mesh) {
     const auto& vertices = mesh.Vertices();
     const auto& indices = mesh.Triangles();
-    const std::size_t triangleCount = indices.size() / 3;
+    const std::size_t triangleCount = std::min<std::size_t>(indices.size() / 3, Prim::IndexMask);
     if (triangleCount == 0)
         return;
 
-    // Morton codes of the triangle centres within the box of all centres.
-    std::vector<Vector3> centres(triangleCount);
+    // The primitives, with the box of their centres.
+    std::vector<Item>& items = scratch.items;
+    items.clear();
+    items.reserve(triangleCount);
     Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
-    for (std::size_t t = 0; t < triangleCount; ++t) {
-        const Vector3& a = vertices[indices[t * 3]];
-        const Vector3& b = vertices[indices[t * 3 + 1]];
-        const Vector3& c = vertices[indices[t * 3 + 2]];
-        centres[t] = (a + b + c) * (1.0f / 3.0f);
-        lo = Vector3::Min(lo, centres[t]);
-        hi = Vector3::Max(hi, centres[t]);
+    for (std::size_t t = 0; t < triangleCount;) {
+        Item it;
+        const std::uint32_t* i1 = &indices[t * 3];
+        const bool paired = t + 1 < triangleCount && AsRectangle(vertices, i1, &indices[(t + 1) * 3],
+                                                                 static_cast<std::uint32_t>(t), it.prim);
+        if (!paired) {
+            it.prim.v[0] = vertices[i1[0]];
+            it.prim.v[1] = vertices[i1[1]];
+            it.prim.v[2] = vertices[i1[2]];
+            it.prim.bits = static_cast<std::uint32_t>(t);
+        }
+        t += paired ? 2 : 1;
+        Vector3 plo, phi;
+        PrimBounds(it.prim, plo, phi);
+        const Vector3 centre = (plo + phi) * 0.5f;
+        lo = Lo(lo, centre);
+        hi = Hi(hi, centre);
+        items.push_back(it);
     }
     const Vector3 extent = hi - lo;
     const Vector3 scale(extent.x > 0 ? 1023.0f / extent.x : 0.0f, extent.y > 0 ? 1023.0f / extent.y : 0.0f,
                         extent.z > 0 ? 1023.0f / extent.z : 0.0f);
-    std::vector<std::uint64_t> keys(triangleCount);
-    for (std::size_t t = 0; t < triangleCount; ++t) {
-        const Vector3 q = (centres[t] - lo) * scale;
-        const std::uint32_t code = (SpreadBits10(static_cast<std::uint32_t>(q.x)) << 2) |
-                                   (SpreadBits10(static_cast<std::uint32_t>(q.y)) << 1) |
-                                   SpreadBits10(static_cast<std::uint32_t>(q.z));
-        keys[t] = (static_cast<std::uint64_t>(code) << 32) | t;
+    for (Item& it : items) {
+        Vector3 plo, phi;
+        PrimBounds(it.prim, plo, phi);
+        const Vector3 q = ((plo + phi) * 0.5f - lo) * scale;
+        it.code = (SpreadBits10(static_cast<std::uint32_t>(q.x)) << 2) |
+                  (SpreadBits10(static_cast<std::uint32_t>(q.y)) << 1) |
+                  SpreadBits10(static_cast<std::uint32_t>(q.z));
     }
-    centres = {};
-    RadixSortByCode(keys);
+    RadixSortByCode(items, scratch.sorted);
 
-    triangles_.resize(triangleCount);
-    for (std::size_t i = 0; i < triangleCount; ++i) {
-        const auto t = static_cast<std::uint32_t>(keys[i] & 0xFFFFFFFFu);
-        triangles_[i] = {vertices[indices[t * 3]], vertices[indices[t * 3 + 1]], vertices[indices[t * 3 + 2]],
-                         t};
+    const std::size_t primCount = items.size();
+    std::vector<std::uint32_t>& codes = scratch.codes;
+    codes.resize(primCount);
+    prims_.resize(primCount);
+    for (std::size_t i = 0; i < primCount; ++i) {
+        codes[i] = items[i].code;
+        prims_[i] = items[i].prim;
     }
 
-    nodes_.reserve(2 * triangleCount);
-    nodes_.emplace_back();
-    BuildRange(0, 0, static_cast<std::uint32_t>(triangleCount - 1), keys);
+    std::vector<BinaryNode>& binary = scratch.binary;
+    binary.clear();
+    binary.reserve(2 * primCount);
+    binary.emplace_back();
+    BuildBinary(binary, prims_, codes, 0, 0, static_cast<std::uint32_t>(primCount - 1));
+    lo_ = binary[0].lo;
+    hi_ = binary[0].hi;
+
+    if (binary[0].count) {
+        // Few enough triangles for one leaf: a root with that leaf as its only child.
+        Node root;
+        for (int i = 0; i < 4; ++i) {
+            for (int a = 0; a < 3; ++a) {
+                root.lo[a][i] = i == 0 ? (&lo_.x)[a] : INFINITY;
+                root.hi[a][i] = i == 0 ? (&hi_.x)[a] : -INFINITY;
+            }
+            root.child[i] = 0;
+            root.count[i] = i == 0 ? binary[0].count : EmptySlot;
+        }
+        nodes_.push_back(root);
+        return;
+    }
+    // Inner binary nodes outnumber the four-wide ones about three to one.
+    nodes_.reserve(binary.size() / 3 + 2);
+    Collapse(nodes_, binary, 0);
     nodes_.shrink_to_fit();
 }
 
-void MeshBvh::BuildRange(std::uint32_t nodeIndex, std::uint32_t first, std::uint32_t last,
-                         const std::vector<std::uint64_t>& keys) {
-    if (last - first + 1 <= LeafSize) {
-        Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
-        for (std::uint32_t i = first; i <= last; ++i) {
-            const Triangle& t = triangles_[i];
-            lo = Vector3::Min(Vector3::Min(Vector3::Min(lo, t.v0), t.v1), t.v2);
-            hi = Vector3::Max(Vector3::Max(Vector3::Max(hi, t.v0), t.v1), t.v2);
-        }
-        Node& node = nodes_[nodeIndex];
-        node.min = lo;
-        node.max = hi;
-        node.leftOrFirst = first;
-        node.count = last - first + 1;
-        return;
-    }
-    const std::uint32_t split = FindSplit(keys, first, last);
-    const auto left = static_cast<std::uint32_t>(nodes_.size());
-    nodes_.emplace_back();
-    nodes_.emplace_back();
-    BuildRange(left, first, split, keys);
-    BuildRange(left + 1, split + 1, last, keys);
-    Node& node = nodes_[nodeIndex];
-    node.min = Vector3::Min(nodes_[left].min, nodes_[left + 1].min);
-    node.max = Vector3::Max(nodes_[left].max, nodes_[left + 1].max);
-    node.leftOrFirst = left;
-    node.count = 0;
+std::size_t MeshBvh::MemoryBytes() const {
+    return nodes_.capacity() * sizeof(Node) + prims_.capacity() * sizeof(Prim);
 }
 
-std::size_t MeshBvh::MemoryBytes() const {
-    return nodes_.capacity() * sizeof(Node) + triangles_.capacity() * sizeof(Triangle);
+float MeshBvh::EntryDistance(const Vector3& origin, const Vector3& direction, float maxDistance) const {
+    if (nodes_.empty() || !(maxDistance >= 0.0f))
+        return INFINITY;
+    const Vector3 inv(SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z));
+    return EnterBox(lo_, hi_, origin, inv, maxDistance);
 }
 
 bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit) const {
     if (nodes_.empty() || !(maxDistance >= 0.0f))
         return false;
     const Vector3 inv(SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z));
+    if (EnterBox(lo_, hi_, origin, inv, maxDistance) == INFINITY)
+        return false;
     float best = maxDistance;
-    int bestTriangle = -1;
+    int bestPrim = -1;
+    double bestU = 0.0, bestV = 0.0;
     const Double3 o = Double3::Of(origin), d = Double3::Of(direction);
 
-    // Entry distance of a node's box, or infinity when the ray misses it within `best`.
-    auto enter = [&](const Node& n) {
-        const float tx1 = (n.min.x - origin.x) * inv.x, tx2 = (n.max.x - origin.x) * inv.x;
-        const float ty1 = (n.min.y - origin.y) * inv.y, ty2 = (n.max.y - origin.y) * inv.y;
-        const float tz1 = (n.min.z - origin.z) * inv.z, tz2 = (n.max.z - origin.z) * inv.z;
-        const float tmin =
-            std::max(std::max(std::min(tx1, tx2), std::min(ty1, ty2)), std::max(std::min(tz1, tz2), 0.0f));
-        const float tmax =
-            std::min(std::min(std::max(tx1, tx2), std::max(ty1, ty2)), std::min(std::max(tz1, tz2), best));
-        // The far side is pushed out by a few rounding steps so a hit on a box's face is never culled.
-        return tmin <= tmax * 1.000001f ? tmin : INFINITY;
-    };
-
     struct Entry {
-        std::uint32_t node;
+        std::uint32_t ref;
+        std::uint32_t count;  // 0: a node
         float distance;
     };
-    // Deeper than any tree the build makes: 30 code bits plus halving of equal codes.
-    std::array<Entry, 128> stack;
+    // Deeper than any tree the build makes (30 code bits plus halving of equal codes), times three
+    // siblings left waiting per level.
+    std::array<Entry, 256> stack;
     std::size_t depth = 0;
-    float rootEntry = enter(nodes_[0]);
-    if (rootEntry == INFINITY)
-        return false;
-    stack[depth++] = {0, rootEntry};
+    stack[depth++] = {0, 0, 0.0f};
 
     while (depth > 0) {
         const Entry e = stack[--depth];
         if (e.distance > best)
             continue;
-        const Node* n = &nodes_[e.node];
-        while (n->count == 0) {
-            const Node& a = nodes_[n->leftOrFirst];
-            const Node& b = nodes_[n->leftOrFirst + 1];
-            float da = enter(a), db = enter(b);
-            const Node* near = &a;
-            std::uint32_t farIndex = n->leftOrFirst + 1;
-            if (db < da) {
-                std::swap(da, db);
-                near = &b;
-                farIndex = n->leftOrFirst;
+        if (e.count == 0) {
+            const Node& node = nodes_[e.ref];
+            float t[4];
+            EnterChildren(node, origin, inv, best, t);
+            // Children met, pushed farthest first so the nearest comes off the stack next.
+            int order[4], n = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (t[i] == INFINITY)
+                    continue;
+                int j = n++;
+                while (j > 0 && t[order[j - 1]] < t[i]) {
+                    order[j] = order[j - 1];
+                    --j;
+                }
+                order[j] = i;
             }
-            if (da == INFINITY) {
-                n = nullptr;
-                break;
+            for (int k = 0; k < n && depth < stack.size(); ++k) {
+                const int i = order[k];
+                if (node.count[i] == 0)
+                    __builtin_prefetch(&nodes_[node.child[i]]);
+                else
+                    __builtin_prefetch(&prims_[node.child[i]]);
+                stack[depth++] = {node.child[i], node.count[i], t[i]};
             }
-            if (db != INFINITY && depth < stack.size())
-                stack[depth++] = {farIndex, db};
-            n = near;
-        }
-        if (!n)
             continue;
-        for (std::uint32_t i = n->leftOrFirst, end = n->leftOrFirst + n->count; i < end; ++i) {
-            const Triangle& t = triangles_[i];
+        }
+        for (std::uint32_t i = e.ref, end = e.ref + e.count; i < end; ++i) {
+            const Prim& p = prims_[i];
+            if (p.IsRect()) {
+                // Only the side it faces; a hair of slack on the edges so that no ray passes between a
+                // rectangle and its neighbour through rounding.
+                const int k = p.Axis(), u = (k + 1) % 3, v = (k + 2) % 3;
+                const double dk = (&d.x)[k];
+                if (p.FacesPositive() ? !(dk < 0.0) : !(dk > 0.0))
+                    continue;
+                const double distance = (static_cast<double>(p.v[0].x) - (&o.x)[k]) / dk;
+                if (distance < 0.0 || distance > best)
+                    continue;
+                const double pu = (&o.x)[u] + (&d.x)[u] * distance, pv = (&o.x)[v] + (&d.x)[v] * distance;
+                constexpr double Slack = 1e-7;
+                if (pu < p.v[0].y - Slack || pu > p.v[1].x + Slack || pv < p.v[0].z - Slack ||
+                    pv > p.v[1].y + Slack)
+                    continue;
+                best = static_cast<float>(distance);
+                bestPrim = static_cast<int>(i);
+                bestU = pu;
+                bestV = pv;
+                continue;
+            }
             // Signed volumes of the ray with each edge, seen from the ray's origin. An edge two triangles
-            // share gives exactly opposite values in both, and double precision keeps every sign true to the
-            // geometry, so no ray slips between triangles (the diagonal of a quad, the seam between two
-            // voxels' faces, a corner where six meet). All three are at most 0 only for a triangle wound
-            // clockwise as the ray sees it: a front face.
-            const Double3 a = Double3::Of(t.v0) - o, b = Double3::Of(t.v1) - o, c = Double3::Of(t.v2) - o;
+            // share gives exactly opposite values in both, and double precision keeps every sign true to
+            // the geometry, so no ray slips between triangles (the diagonal of a quad, the seam between two
+            // faces, a corner where six meet). All three are at most 0 only for a triangle wound clockwise as
+            // the ray sees it: a front face.
+            const Double3 a = Double3::Of(p.v[0]) - o, b = Double3::Of(p.v[1]) - o,
+                          c = Double3::Of(p.v[2]) - o;
             const double w2 = Double3::Volume(d, a, b);
             if (w2 > 0.0)
                 continue;
@@ -234,23 +495,36 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
             const double w1 = Double3::Volume(d, c, a);
             if (w1 > 0.0 || !(w0 + w1 + w2 < 0.0))
                 continue;
-            const Vector3 normal = Vector3::Cross(t.v1 - t.v0, t.v2 - t.v0);
+            const Vector3 normal = Vector3::Cross(p.v[1] - p.v[0], p.v[2] - p.v[0]);
             const float along = Vector3::Dot(direction, normal);
             if (!(along < 0.0f))
                 continue;
-            const float distance = Vector3::Dot(t.v0 - origin, normal) / along;
+            const float distance = Vector3::Dot(p.v[0] - origin, normal) / along;
             if (distance < 0.0f || distance > best)
                 continue;
             best = distance;
-            bestTriangle = static_cast<int>(i);
+            bestPrim = static_cast<int>(i);
         }
     }
-    if (bestTriangle < 0)
+    if (bestPrim < 0)
         return false;
-    const Triangle& t = triangles_[static_cast<std::size_t>(bestTriangle)];
+    const Prim& p = prims_[static_cast<std::size_t>(bestPrim)];
     hit.distance = best;
-    hit.triangle = static_cast<int>(t.index);
-    hit.normal = Vector3::Cross(t.v1 - t.v0, t.v2 - t.v0).Normalized();
+    if (p.IsRect()) {
+        Vector3 n = Vector3::Zero();
+        (&n.x)[p.Axis()] = p.FacesPositive() ? 1.0f : -1.0f;
+        hit.normal = n;
+        // Which of the two triangles: the side of the diagonal the point is on ("below": larger u,
+        // smaller v).
+        const double loU = p.v[0].y, loV = p.v[0].z, hiU = p.v[1].x, hiV = p.v[1].y;
+        const double side = p.MainDiagonal() ? (bestU - loU) * (hiV - loV) - (bestV - loV) * (hiU - loU)
+                                             : (bestU - loU) * (loV - hiV) - (bestV - hiV) * (hiU - loU);
+        const bool below = side > 0.0;
+        hit.triangle = static_cast<int>(p.Triangle() + (side != 0.0 && below != p.FirstBelow() ? 1 : 0));
+        return true;
+    }
+    hit.triangle = static_cast<int>(p.Triangle());
+    hit.normal = Vector3::Cross(p.v[1] - p.v[0], p.v[2] - p.v[0]).Normalized();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/MeshCollider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Transform.h"
@@ -58,31 +59,45 @@ const Matrix4x4& MeshCollider::WorldToLocal() const {
     return cachedWorldToLocal_;
 }
 
-bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    if (!mesh_)
-        return false;
+void MeshCollider::RebuildIfChanged() const {
     if (mesh_->GeometryVersion() != bvhGeometryVersion_) {
         bvh_ = MeshBvh(*mesh_);
         bvhGeometryVersion_ = mesh_->GeometryVersion();
     }
-    const Matrix4x4& toLocal = WorldToLocal();
+}
+
+MeshCollider::LocalRay MeshCollider::Enter(const Ray& ray, float maxDistance) const {
+    LocalRay local;
+    if (!mesh_)
+        return local;
+    RebuildIfChanged();
     // An affine map keeps the ray parameter, so local distances are world distances along a unit ray.
-    const Vector3 origin = toLocal.MultiplyPoint3x4(ray.origin);
-    const Vector3 direction = toLocal.MultiplyVector(ray.direction);
-    MeshBvh::Hit local;
-    if (!bvh_.Raycast(origin, direction, maxDistance, local))
+    const Matrix4x4& toLocal = WorldToLocal();
+    local.origin = toLocal.MultiplyPoint3x4(ray.origin);
+    local.direction = toLocal.MultiplyVector(ray.direction);
+    local.entry = bvh_.EntryDistance(local.origin, local.direction, maxDistance);
+    return local;
+}
+
+bool MeshCollider::Cast(const Ray& ray, const LocalRay& local, float maxDistance, RaycastHit& hit) const {
+    MeshBvh::Hit found;
+    if (!(local.entry <= maxDistance) || !bvh_.Raycast(local.origin, local.direction, maxDistance, found))
         return false;
     // Normals go to the world with the inverse transpose.
-    const auto& m = toLocal.m;
-    const Vector3 n = local.normal;
+    const auto& m = cachedWorldToLocal_.m;
+    const Vector3 n = found.normal;
     const Vector3 worldNormal(m[0] * n.x + m[1] * n.y + m[2] * n.z, m[4] * n.x + m[5] * n.y + m[6] * n.z,
                               m[8] * n.x + m[9] * n.y + m[10] * n.z);
-    hit.point = ray.GetPoint(local.distance);
+    hit.point = ray.GetPoint(found.distance);
     hit.normal = worldNormal.Normalized();
-    hit.distance = local.distance;
-    hit.triangleIndex = local.triangle;
+    hit.distance = found.distance;
+    hit.triangleIndex = found.triangle;
     hit.collider = const_cast<MeshCollider*>(this);
     return true;
+}
+
+bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    return Cast(ray, Enter(ray, maxDistance), maxDistance, hit);
 }
 
 Transform* RaycastHit::GetTransform() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,6 +28,17 @@ public:
     /// Casts a world ray (unit direction) against this collider alone, up to `maxDistance`.
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
 
+    /// A world ray taken into the collider's own space, with where it enters the collider's bounds.
+    struct LocalRay {
+        Vector3 origin, direction;
+        float entry = INFINITY;  ///< infinity when it never does within the distance asked
+    };
+    /// The first half of a cast: the ray in local space and its entry distance, so callers can order
+    /// colliders by it.
+    LocalRay Enter(const Ray& ray, float maxDistance) const;
+    /// The second half: the nearest front face along a ray that `Enter` took in.
+    bool Cast(const Ray& ray, const LocalRay& local, float maxDistance, RaycastHit& hit) const;
+
     /// Bytes held by the collision hierarchy.
     std::size_t MemoryBytes() const { return bvh_.MemoryBytes(); }
 
@@ -38,6 +50,7 @@ public:
 
 private:
     void Unregister();
+    void RebuildIfChanged() const;
     const Matrix4x4& WorldToLocal() const;
 
     std::shared_ptr<Mesh> mesh_;

@@ -154,7 +154,7 @@ TEST(MeshBvhTest, AgreesWithTestingEveryTriangle) {
     mesh.SetVertices(vertices);
     mesh.SetTriangles(triangles);
     const Engine::MeshBvh bvh(mesh);
-    EXPECT_EQ(bvh.TriangleCount(), 3000u);
+    EXPECT_EQ(bvh.PrimitiveCount(), 3000u);  // no two of them make a rectangle
 
     int hits = 0;
     for (int r = 0; r < 2000; ++r) {
