@@ -33,31 +33,25 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
 
 std::string Material::FileFor(std::string_view path) {
     std::string file(path);
-    if (!file.ends_with(".json"))
-        file += ".json";
+    if (!file.ends_with(".json")) file += ".json";
     return file;
 }
 
-std::shared_ptr<Material> Material::Decode(std::span<const std::uint8_t> bytes,
-                                           const std::shared_ptr<AssetSource>&, const std::string& file,
-                                           std::string& error) {
+std::shared_ptr<Material> Material::Decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<AssetSource>&,
+                                           const std::string& file, std::string& error) {
     try {
         auto j = nlohmann::json::parse(bytes.begin(), bytes.end());
         auto m = std::make_shared<Material>();
         m->name = file;
-        if (j.contains("shader"))
-            m->shader_ = j.at("shader").get<std::string>();
-        if (j.contains("renderQueue"))
-            m->renderQueue_ = j.at("renderQueue").get<int>();
+        if (j.contains("shader")) m->shader_ = j.at("shader").get<std::string>();
+        if (j.contains("renderQueue")) m->renderQueue_ = j.at("renderQueue").get<int>();
         if (j.contains("floats")) {
-            for (auto it = j["floats"].begin(); it != j["floats"].end(); ++it)
-                m->floats_[it.key()] = it->get<float>();
+            for (auto it = j["floats"].begin(); it != j["floats"].end(); ++it) m->floats_[it.key()] = it->get<float>();
         }
         if (j.contains("colors")) {
             for (auto it = j["colors"].begin(); it != j["colors"].end(); ++it) {
                 auto c = it->get<std::vector<float>>();
-                if (c.size() < 3 || c.size() > 4)
-                    throw std::runtime_error("colour '" + it.key() + "' needs 3 or 4 numbers");
+                if (c.size() < 3 || c.size() > 4) throw std::runtime_error("colour '" + it.key() + "' needs 3 or 4 numbers");
                 m->colors_[it.key()] = Color(c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f);
             }
         }

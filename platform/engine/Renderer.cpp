@@ -9,9 +9,7 @@ namespace Engine {
 REGISTER_COMPONENT(MeshFilter)
 REGISTER_COMPONENT(MeshRenderer)
 
-void MeshFilter::Deserialize(FieldReader& fields) {
-    fields.ReadAsset("mesh", mesh_);
-}
+void MeshFilter::Deserialize(FieldReader& fields) { fields.ReadAsset("mesh", mesh_); }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) {
@@ -23,8 +21,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 std::shared_ptr<Material> Renderer::GetMaterial() {
-    if (materials_.empty())
-        return nullptr;
+    if (materials_.empty()) return nullptr;
     if (!ownsFirstMaterial_) {
         materials_.front() = std::make_shared<Material>(*materials_.front());
         ownsFirstMaterial_ = true;
@@ -34,8 +31,7 @@ std::shared_ptr<Material> Renderer::GetMaterial() {
 
 void Renderer::Deserialize(FieldReader& fields) {
     const nlohmann::json* list = fields.Raw("materials");
-    if (!list)
-        return;
+    if (!list) return;
     if (!list->is_array()) {
         fields.Error("materials", "expected an array of {\"asset\": path}");
         return;
@@ -52,8 +48,7 @@ void Renderer::Deserialize(FieldReader& fields) {
 
 Bounds MeshRenderer::GetBounds() const {
     auto* filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->SharedMesh())
-        return Bounds(GetTransform()->Position(), Vector3::Zero());
+    if (!filter || !filter->SharedMesh()) return Bounds(GetTransform()->Position(), Vector3::Zero());
     const Bounds& local = filter->SharedMesh()->GetBounds();
     const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
     Vector3 lo = local.Min(), hi = local.Max();

@@ -15,8 +15,6 @@ bool RegisterCommand(Command command) {
     return true;
 }
 
-const std::vector<Command>& Commands() {
-    return Registry();
-}
+const std::vector<Command>& Commands() { return Registry(); }
 
 }  // namespace ContentPack
