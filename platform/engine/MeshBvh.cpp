@@ -273,15 +273,18 @@ float EnterBox(const Vector3& lo, const Vector3& hi, const Vector3& origin, cons
     return tmin <= tmax * FarSlack ? tmin : INFINITY;
 }
 
+constexpr int NextAxis[4] = {1, 2, 0, 1};
+
 float SafeInverse(float d) {
     if (d != 0.0f)
         return 1.0f / d;
     return std::signbit(d) ? -1e30f : 1e30f;
 }
 
-/// The entry distances of a node's four child boxes (infinity for a miss or an empty slot).
-void EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
-                   float out[4]) {
+/// The entry distances of a node's four child boxes into `out`; returns the children met as bits (an
+/// empty slot never is), and sets `innerBits` to the children that are nodes.
+int EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
+                  float out[4], int& innerBits) {
 #if defined(__SSE2__)
     const __m128 ox = _mm_set1_ps(origin.x), oy = _mm_set1_ps(origin.y), oz = _mm_set1_ps(origin.z);
     const __m128 ix = _mm_set1_ps(inv.x), iy = _mm_set1_ps(inv.y), iz = _mm_set1_ps(inv.z);
@@ -295,19 +298,25 @@ void EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vecto
                                    _mm_max_ps(_mm_min_ps(tz1, tz2), _mm_setzero_ps()));
     const __m128 tmax = _mm_min_ps(_mm_min_ps(_mm_max_ps(tx1, tx2), _mm_max_ps(ty1, ty2)),
                                    _mm_min_ps(_mm_max_ps(tz1, tz2), _mm_set1_ps(best)));
-    const __m128 hit = _mm_cmple_ps(tmin, _mm_mul_ps(tmax, _mm_set1_ps(FarSlack)));
-    _mm_storeu_ps(out, _mm_or_ps(_mm_and_ps(hit, tmin), _mm_andnot_ps(hit, _mm_set1_ps(INFINITY))));
+    _mm_storeu_ps(out, tmin);
+    const __m128i counts = _mm_load_si128(reinterpret_cast<const __m128i*>(node.count));
+    const int empty = _mm_movemask_ps(
+        _mm_castsi128_ps(_mm_cmpeq_epi32(counts, _mm_set1_epi32(static_cast<int>(MeshBvh::EmptySlot)))));
+    innerBits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(counts, _mm_setzero_si128())));
+    return _mm_movemask_ps(_mm_cmple_ps(tmin, _mm_mul_ps(tmax, _mm_set1_ps(FarSlack)))) & ~empty;
 #else
+    int met = 0;
+    innerBits = 0;
     for (int i = 0; i < 4; ++i) {
         out[i] = EnterBox({node.lo[0][i], node.lo[1][i], node.lo[2][i]},
                           {node.hi[0][i], node.hi[1][i], node.hi[2][i]}, origin, inv, best);
+        if (out[i] != INFINITY && node.count[i] != MeshBvh::EmptySlot)
+            met |= 1 << i;
+        if (node.count[i] == 0)
+            innerBits |= 1 << i;
     }
+    return met;
 #endif
-    // Empty slots have inverted boxes, which an axis the ray runs along would not refuse.
-    for (int i = 0; i < 4; ++i) {
-        if (node.count[i] == MeshBvh::EmptySlot)
-            out[i] = INFINITY;
-    }
 }
 
 }  // namespace
@@ -404,7 +413,8 @@ float MeshBvh::EntryDistance(const Vector3& origin, const Vector3& direction, fl
     return EnterBox(lo_, hi_, origin, inv, maxDistance);
 }
 
-bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit) const {
+bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
+                      bool anyHit) const {
     if (nodes_.empty() || !(maxDistance >= 0.0f))
         return false;
     const Vector3 inv(SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z));
@@ -415,57 +425,20 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
     double bestU = 0.0, bestV = 0.0;
     const Double3 o = Double3::Of(origin), d = Double3::Of(direction);
 
-    struct Entry {
-        std::uint32_t ref;
-        std::uint32_t count;  // 0: a node
-        float distance;
-    };
-    // Deeper than any tree the build makes (30 code bits plus halving of equal codes), times three
-    // siblings left waiting per level.
-    std::array<Entry, 256> stack;
-    std::size_t depth = 0;
-    stack[depth++] = {0, 0, 0.0f};
+    const Double3 dInverse{1.0 / d.x, 1.0 / d.y, 1.0 / d.z};  // infinite on an axis the ray runs across
 
-    while (depth > 0) {
-        const Entry e = stack[--depth];
-        if (e.distance > best)
-            continue;
-        if (e.count == 0) {
-            const Node& node = nodes_[e.ref];
-            float t[4];
-            EnterChildren(node, origin, inv, best, t);
-            // Children met, pushed farthest first so the nearest comes off the stack next.
-            int order[4], n = 0;
-            for (int i = 0; i < 4; ++i) {
-                if (t[i] == INFINITY)
-                    continue;
-                int j = n++;
-                while (j > 0 && t[order[j - 1]] < t[i]) {
-                    order[j] = order[j - 1];
-                    --j;
-                }
-                order[j] = i;
-            }
-            for (int k = 0; k < n && depth < stack.size(); ++k) {
-                const int i = order[k];
-                if (node.count[i] == 0)
-                    __builtin_prefetch(&nodes_[node.child[i]]);
-                else
-                    __builtin_prefetch(&prims_[node.child[i]]);
-                stack[depth++] = {node.child[i], node.count[i], t[i]};
-            }
-            continue;
-        }
-        for (std::uint32_t i = e.ref, end = e.ref + e.count; i < end; ++i) {
+    // Tests a leaf's primitives, keeping the nearest hit.
+    auto testLeaf = [&](std::uint32_t first, std::uint32_t count) {
+        for (std::uint32_t i = first, end = first + count; i < end; ++i) {
             const Prim& p = prims_[i];
             if (p.IsRect()) {
                 // Only the side it faces; a hair of slack on the edges so that no ray passes between a
                 // rectangle and its neighbour through rounding.
-                const int k = p.Axis(), u = (k + 1) % 3, v = (k + 2) % 3;
+                const int k = p.Axis(), u = NextAxis[k], v = NextAxis[k + 1];
                 const double dk = (&d.x)[k];
                 if (p.FacesPositive() ? !(dk < 0.0) : !(dk > 0.0))
                     continue;
-                const double distance = (static_cast<double>(p.v[0].x) - (&o.x)[k]) / dk;
+                const double distance = (static_cast<double>(p.v[0].x) - (&o.x)[k]) * (&dInverse.x)[k];
                 if (distance < 0.0 || distance > best)
                     continue;
                 const double pu = (&o.x)[u] + (&d.x)[u] * distance, pv = (&o.x)[v] + (&d.x)[v] * distance;
@@ -505,6 +478,60 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
             best = distance;
             bestPrim = static_cast<int>(i);
         }
+    };
+
+    // Nodes left to visit, with where the ray enters them. Deeper than any tree the build makes (30 code
+    // bits plus halving of equal codes), times three siblings left waiting per level.
+    struct Entry {
+        std::uint32_t node;
+        float distance;
+    };
+    std::array<Entry, 256> stack;
+    std::size_t depth = 0;
+    const Node* node = &nodes_[0];
+    while (true) {
+        float t[4];
+        int innerBits = 0;
+        const int met = EnterChildren(*node, origin, inv, best, t, innerBits);
+        // Leaves at once; nodes nearest first: the nearest is visited next, the others wait their turn.
+        for (int leaves = met & ~innerBits; leaves; leaves &= leaves - 1) {
+            const int i = std::countr_zero(static_cast<unsigned>(leaves));
+            testLeaf(node->child[i], node->count[i]);
+        }
+        int inner[4], n = 0;
+        for (int nodes = met & innerBits; nodes; nodes &= nodes - 1) {
+            const int i = std::countr_zero(static_cast<unsigned>(nodes));
+            int j = n++;
+            while (j > 0 && t[inner[j - 1]] > t[i]) {
+                inner[j] = inner[j - 1];
+                --j;
+            }
+            inner[j] = i;
+        }
+        if (anyHit && bestPrim >= 0)
+            break;
+        for (int k = n - 1; k >= 1 && depth < stack.size(); --k) {
+            const int i = inner[k];
+            if (t[i] > best)
+                continue;
+            __builtin_prefetch(&nodes_[node->child[i]]);
+            stack[depth++] = {node->child[i], t[i]};
+        }
+        if (n > 0 && t[inner[0]] <= best) {
+            node = &nodes_[node->child[inner[0]]];
+            continue;
+        }
+        bool next = false;
+        while (depth > 0) {
+            const Entry e = stack[--depth];
+            if (e.distance <= best) {
+                node = &nodes_[e.node];
+                next = true;
+                break;
+            }
+        }
+        if (!next)
+            break;
     }
     if (bestPrim < 0)
         return false;

@@ -27,8 +27,10 @@ public:
     };
 
     /// The nearest triangle facing the ray (clockwise seen from the origin side, so its normal points back
-    /// at the ray) with a distance in [0, maxDistance]. The direction need not be unit length.
-    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit) const;
+    /// at the ray) with a distance in [0, maxDistance]. The direction need not be unit length. With `anyHit`
+    /// the first such triangle found is taken, nearest or not.
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
+                 bool anyHit = false) const;
 
     /// Where the ray enters the hierarchy's bounds within [0, maxDistance], or infinity when it misses them.
     float EntryDistance(const Vector3& origin, const Vector3& direction, float maxDistance) const;
@@ -69,6 +71,10 @@ private:
     std::vector<Node> nodes_;
     std::vector<Prim> prims_;
     Vector3 lo_, hi_;  ///< the bounds of everything
+
+public:
+    const Vector3& BoundsMin() const { return lo_; }
+    const Vector3& BoundsMax() const { return hi_; }
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Transform.h"
@@ -29,6 +30,7 @@ void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     bvh_ = mesh_ ? MeshBvh(*mesh_) : MeshBvh();
     bvhGeometryVersion_ = mesh_ ? mesh_->GeometryVersion() : 0;
+    cachedLocalToWorld_ = Matrix4x4::Zero();  // the world bounds follow at the next cast
 }
 
 void MeshCollider::OnEnable() {
@@ -52,9 +54,11 @@ void MeshCollider::Unregister() {
 
 const Matrix4x4& MeshCollider::WorldToLocal() const {
     const Matrix4x4& localToWorld = GetTransform()->LocalToWorldMatrix();
-    if (localToWorld.m != cachedLocalToWorld_.m) {
+    // Bitwise: any change at all refreshes the inverse.
+    if (std::memcmp(localToWorld.m.data(), cachedLocalToWorld_.m.data(), sizeof(localToWorld.m)) != 0) {
         cachedLocalToWorld_ = localToWorld;
         cachedWorldToLocal_ = localToWorld.Inverse();
+        UpdateWorldBounds();
     }
     return cachedWorldToLocal_;
 }
@@ -63,25 +67,51 @@ void MeshCollider::RebuildIfChanged() const {
     if (mesh_->GeometryVersion() != bvhGeometryVersion_) {
         bvh_ = MeshBvh(*mesh_);
         bvhGeometryVersion_ = mesh_->GeometryVersion();
+        UpdateWorldBounds();
     }
 }
 
-MeshCollider::LocalRay MeshCollider::Enter(const Ray& ray, float maxDistance) const {
+void MeshCollider::UpdateWorldBounds() const {
+    const Vector3 lo = bvh_.BoundsMin(), hi = bvh_.BoundsMax();
+    worldMin_ = Vector3(INFINITY, INFINITY, INFINITY);
+    worldMax_ = Vector3(-INFINITY, -INFINITY, -INFINITY);
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const Vector3 w = cachedLocalToWorld_.MultiplyPoint3x4(corner);
+        worldMin_ = Vector3::Min(worldMin_, w);
+        worldMax_ = Vector3::Max(worldMax_, w);
+    }
+}
+
+MeshCollider::LocalRay MeshCollider::Enter(const Ray& ray, const Vector3& inverseDirection,
+                                           float maxDistance) const {
     LocalRay local;
-    if (!mesh_)
+    local.entry = INFINITY;
+    if (!mesh_ || (bvh_.Empty() && mesh_->GeometryVersion() == bvhGeometryVersion_))
         return local;
     RebuildIfChanged();
-    // An affine map keeps the ray parameter, so local distances are world distances along a unit ray.
     const Matrix4x4& toLocal = WorldToLocal();
+    // The world box first: most rays pass most colliders by.
+    const Vector3 t1 = (worldMin_ - ray.origin) * inverseDirection,
+                  t2 = (worldMax_ - ray.origin) * inverseDirection;
+    const float enter =
+        std::max(std::max(std::min(t1.x, t2.x), std::min(t1.y, t2.y)), std::max(std::min(t1.z, t2.z), 0.0f));
+    const float leave = std::min(std::min(std::max(t1.x, t2.x), std::max(t1.y, t2.y)),
+                                 std::min(std::max(t1.z, t2.z), maxDistance));
+    if (!(enter <= leave * 1.000001f))
+        return local;
+    // An affine map keeps the ray parameter, so local distances are world distances along a unit ray.
     local.origin = toLocal.MultiplyPoint3x4(ray.origin);
     local.direction = toLocal.MultiplyVector(ray.direction);
     local.entry = bvh_.EntryDistance(local.origin, local.direction, maxDistance);
     return local;
 }
 
-bool MeshCollider::Cast(const Ray& ray, const LocalRay& local, float maxDistance, RaycastHit& hit) const {
+bool MeshCollider::Cast(const Ray& ray, const LocalRay& local, float maxDistance, RaycastHit& hit,
+                        bool anyHit) const {
     MeshBvh::Hit found;
-    if (!(local.entry <= maxDistance) || !bvh_.Raycast(local.origin, local.direction, maxDistance, found))
+    if (!(local.entry <= maxDistance) ||
+        !bvh_.Raycast(local.origin, local.direction, maxDistance, found, anyHit))
         return false;
     // Normals go to the world with the inverse transpose.
     const auto& m = cachedWorldToLocal_.m;
@@ -97,7 +127,12 @@ bool MeshCollider::Cast(const Ray& ray, const LocalRay& local, float maxDistance
 }
 
 bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    return Cast(ray, Enter(ray, maxDistance), maxDistance, hit);
+    return Cast(ray, Enter(ray, InverseDirection(ray.direction), maxDistance), maxDistance, hit);
+}
+
+Vector3 MeshCollider::InverseDirection(const Vector3& d) {
+    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : (std::signbit(v) ? -1e30f : 1e30f); };
+    return Vector3(inverse(d.x), inverse(d.y), inverse(d.z));
 }
 
 Transform* RaycastHit::GetTransform() const {

@@ -31,13 +31,18 @@ public:
     /// A world ray taken into the collider's own space, with where it enters the collider's bounds.
     struct LocalRay {
         Vector3 origin, direction;
-        float entry = INFINITY;  ///< infinity when it never does within the distance asked
+        float entry;  ///< infinity when it never does within the distance asked
     };
     /// The first half of a cast: the ray in local space and its entry distance, so callers can order
-    /// colliders by it.
-    LocalRay Enter(const Ray& ray, float maxDistance) const;
-    /// The second half: the nearest front face along a ray that `Enter` took in.
-    bool Cast(const Ray& ray, const LocalRay& local, float maxDistance, RaycastHit& hit) const;
+    /// colliders by it. `inverseDirection` is 1 / the world direction per axis.
+    LocalRay Enter(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const;
+    /// The second half: the nearest front face along a ray that `Enter` took in (with `anyHit`, the first
+    /// one found).
+    bool Cast(const Ray& ray, const LocalRay& local, float maxDistance, RaycastHit& hit,
+              bool anyHit = false) const;
+
+    /// 1 / d per axis, with a huge number of d's sign for 0, as `Enter` takes it.
+    static Vector3 InverseDirection(const Vector3& d);
 
     /// Bytes held by the collision hierarchy.
     std::size_t MemoryBytes() const { return bvh_.MemoryBytes(); }
@@ -51,6 +56,7 @@ public:
 private:
     void Unregister();
     void RebuildIfChanged() const;
+    void UpdateWorldBounds() const;
     const Matrix4x4& WorldToLocal() const;
 
     std::shared_ptr<Mesh> mesh_;
@@ -58,6 +64,7 @@ private:
     mutable std::uint64_t bvhGeometryVersion_ = 0;
     mutable Matrix4x4 cachedLocalToWorld_ = Matrix4x4::Zero();
     mutable Matrix4x4 cachedWorldToLocal_;
+    mutable Vector3 worldMin_, worldMax_;  ///< the hierarchy's bounds in the world, with the matrices
     bool registered_ = false;
 };
 

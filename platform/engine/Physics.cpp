@@ -2,28 +2,48 @@
 
 #include "platform/engine/MeshCollider.h"
 
+#include <array>
+
 #include <vector>
 
 namespace Engine {
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+    return Cast(ray, hit, maxDistance, false);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    RaycastHit ignored;
+    return Cast(Ray(origin, direction), ignored, maxDistance, true);
+}
+
+bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, bool anyHit) {
     if (ray.direction == Vector3::Zero())
         return false;
+    const Vector3 inverseDirection = MeshCollider::InverseDirection(ray.direction);
     // Colliders in the order the ray enters their bounds: once a hit is nearer than the next entry, no
     // collider further on can do better.
     struct Entered {
         MeshCollider* collider;
         MeshCollider::LocalRay local;
     };
-    static thread_local std::vector<Entered> entered;
-    entered.clear();
-    for (MeshCollider* collider : MeshCollider::ActiveColliders()) {
-        const MeshCollider::LocalRay local = collider->Enter(ray, maxDistance);
+    // On the stack for the usual few colliders; a scene with many more spills into the heap.
+    constexpr std::size_t Inline = 32;
+    std::array<Entered, Inline> inlineEntries;
+    std::vector<Entered> spilled;
+    Entered* entered = inlineEntries.data();
+    std::size_t count = 0;
+    const auto& colliders = MeshCollider::ActiveColliders();
+    if (colliders.size() > Inline) {
+        spilled.resize(colliders.size());
+        entered = spilled.data();
+    }
+    for (MeshCollider* collider : colliders) {
+        const MeshCollider::LocalRay local = collider->Enter(ray, inverseDirection, maxDistance);
         if (local.entry == Infinity)
             continue;
         // Insertion keeps equal entries in collider order; there are few colliders.
-        std::size_t at = entered.size();
-        entered.push_back({collider, local});
+        std::size_t at = count++;
         for (; at > 0 && entered[at - 1].local.entry > local.entry; --at)
             entered[at] = entered[at - 1];
         entered[at] = {collider, local};
@@ -31,13 +51,16 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     bool found = false;
     float best = maxDistance;
     RaycastHit candidate;
-    for (const Entered& e : entered) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entered& e = entered[i];
         if (e.local.entry > best)
             break;
-        if (e.collider->Cast(ray, e.local, best, candidate)) {
+        if (e.collider->Cast(ray, e.local, best, candidate, anyHit)) {
             hit = candidate;
             best = candidate.distance;
             found = true;
+            if (anyHit)
+                break;
         }
     }
     return found;

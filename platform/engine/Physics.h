@@ -17,6 +17,11 @@ public:
     /// The same from an origin and a direction (normalised here; a zero direction meets nothing).
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                         float maxDistance = Infinity);
+    /// Whether the ray meets any front face within `maxDistance`; it stops at the first one found.
+    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity);
+
+private:
+    static bool Cast(const Ray& ray, RaycastHit& hit, float maxDistance, bool anyHit);
 };
 
 }  // namespace Engine

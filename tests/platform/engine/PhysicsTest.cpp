@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
@@ -193,6 +194,93 @@ TEST(MeshBvhTest, AgreesWithTestingEveryTriangle) {
         EXPECT_LT(Vector3::Dot(n, direction), 0.0f);
     }
     EXPECT_GT(hits, 100);  // the random rays meet enough triangles to mean something
+}
+
+// Faces of voxels, kept as rectangles, must answer like their two triangles: same distance, normal and
+// triangle, whichever diagonal splits them.
+TEST(MeshBvhTest, RectanglesAnswerLikeTheirTriangles) {
+    std::mt19937 random(21);
+    std::vector<Vector3> vertices;
+    std::vector<std::uint32_t> triangles;
+    auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, bool otherDiagonal) {
+        const auto s = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), {a, b, c, d});
+        if (otherDiagonal) {
+            triangles.insert(triangles.end(), {s + 1, s + 2, s + 3, s + 1, s + 3, s});
+        } else {
+            triangles.insert(triangles.end(), {s, s + 1, s + 2, s, s + 2, s + 3});
+        }
+    };
+    std::set<std::uint32_t> cells;  // each cell once, so no two faces coincide
+    while (cells.size() < 300)
+        cells.insert(static_cast<std::uint32_t>(random() % 27000));
+    for (std::uint32_t cell : cells) {
+        const Vector3 lo(static_cast<float>(cell % 30), static_cast<float>(cell / 30 % 30),
+                         static_cast<float>(cell / 900));
+        const Vector3 hi = lo + Vector3(1, 1, 1);
+        const Vector3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z},
+                              {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}};
+        quad(p[0], p[2], p[3], p[1], random() % 2);  // -z
+        quad(p[5], p[7], p[6], p[4], random() % 2);  // +z
+        quad(p[4], p[6], p[2], p[0], random() % 2);  // -x
+        quad(p[1], p[3], p[7], p[5], random() % 2);  // +x
+        quad(p[2], p[6], p[7], p[3], random() % 2);  // +y
+        quad(p[4], p[0], p[1], p[5], random() % 2);  // -y
+    }
+    Engine::Mesh mesh;
+    mesh.SetVertices(vertices);
+    mesh.SetTriangles(triangles);
+    const Engine::MeshBvh bvh(mesh);
+    EXPECT_EQ(bvh.PrimitiveCount(), triangles.size() / 6);  // every face is one rectangle
+
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    int hits = 0;
+    for (int r = 0; r < 3000; ++r) {
+        const Vector3 origin(15 + unit(random) * 40, 15 + unit(random) * 40, 15 + unit(random) * 40);
+        const Vector3 target(15 + unit(random) * 15, 15 + unit(random) * 15, 15 + unit(random) * 15);
+        const Vector3 direction = (target - origin).Normalized();
+        double best = INFINITY;
+        int bestTriangle = -1;
+        for (std::size_t t = 0; t < triangles.size() / 3; ++t) {
+            const Vector3 a = vertices[triangles[t * 3]], b = vertices[triangles[t * 3 + 1]],
+                          c = vertices[triangles[t * 3 + 2]];
+            const Vector3 n = Vector3::Cross(b - a, c - a);
+            const double along = Vector3::Dot(n, direction);
+            if (along >= 0)
+                continue;
+            const double d = Vector3::Dot(a - origin, n) / along;
+            if (d < 0 || d >= best)
+                continue;
+            const Vector3 p = origin + direction * static_cast<float>(d);
+            if (Vector3::Dot(Vector3::Cross(b - a, p - a), n) < 0 ||
+                Vector3::Dot(Vector3::Cross(c - b, p - b), n) < 0 ||
+                Vector3::Dot(Vector3::Cross(a - c, p - c), n) < 0)
+                continue;
+            best = d;
+            bestTriangle = static_cast<int>(t);
+        }
+        Engine::MeshBvh::Hit hit;
+        const bool found = bvh.Raycast(origin, direction, INFINITY, hit);
+        ASSERT_EQ(found, bestTriangle >= 0) << r;
+        if (!found)
+            continue;
+        ++hits;
+        EXPECT_NEAR(hit.distance, best, 1e-3) << r;
+        // The two triangles of a face share its rectangle; near the diagonal either may be named.
+        EXPECT_EQ(hit.triangle / 2, bestTriangle / 2) << r;
+        const Vector3 a = vertices[triangles[bestTriangle * 3]];
+        const Vector3 n = Vector3::Cross(vertices[triangles[bestTriangle * 3 + 1]] - a,
+                                         vertices[triangles[bestTriangle * 3 + 2]] - a);
+        EXPECT_TRUE(Engine::ApproximatelyEqual(hit.normal, n.Normalized())) << r;
+        if (hit.triangle != bestTriangle) {
+            const Vector3 p = origin + direction * hit.distance;
+            const Vector3 d0 = vertices[triangles[bestTriangle * 3 + 0]];
+            const Vector3 d2 = vertices[triangles[bestTriangle * 3 + 2]];
+            // Off the diagonal only by rounding.
+            EXPECT_LT(Vector3::Cross(d2 - d0, p - d0).Magnitude(), 1e-3f) << r;
+        }
+    }
+    EXPECT_GT(hits, 1000);
 }
 
 // Rays from far away aimed at the edges and corners shared by the quads of a flat grid never pass between
