@@ -116,12 +116,14 @@ void VoxelColoringObject::Setup() {
 
 void VoxelColoringObject::CollectChunks() {
     chunksCollected = true;
+    std::vector<Engine::MeshCollider*> colliders;
     for (Engine::MeshFilter* filter : GetComponentsInChildren<Engine::MeshFilter>()) {
-        auto* collider = filter->GetGameObject()->AddComponent<Engine::MeshCollider>();
-        collider->SetSharedMesh(filter->SharedMesh());
+        colliders.push_back(filter->GetGameObject()->AddComponent<Engine::MeshCollider>());
         meshList.push_back(filter->SharedMesh());
         meshRendererList.emplace_back(filter->GetComponent<Engine::Renderer>());
     }
+    // The chunks' collision hierarchies are built side by side.
+    Engine::MeshCollider::SetSharedMeshes(colliders, meshList);
 }
 
 void VoxelColoringObject::CreateVoxelTable() {

@@ -1,6 +1,8 @@
 #include "game/coloring/VoxelColoringStructure.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/base/ByteReader.h"
 #include "platform/engine/Debug.h"
@@ -12,8 +14,50 @@ constexpr std::uint32_t AssetFileVersion = 1;
 // Deflate never expands data by more than this factor, so a larger record buffer cannot be in the stream.
 constexpr std::uint64_t MaxInflateRatio = 1032;
 
+/// Working buffers of the decoder, kept between decodes: models are decoded one after another, and fresh
+/// pages for each would cost more than reusing these.
+struct DecodeScratch {
+    std::vector<std::uint8_t> buffer;
+    std::vector<std::uint64_t> occupied;
+};
+thread_local DecodeScratch scratch;
+
 std::string CellText(const VoxelColoringStructure::Voxel& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
+
+}  // namespace
+
+namespace {
+
+/// Reads the record at `p` (with `remaining` bytes from there): its fields into `voxel`, its faces to
+/// `faces`, which must have room for 255. Returns the record's size, or 0 when it runs past the end.
+inline std::size_t ReadRecord(const std::uint8_t* p, std::size_t remaining, bool chunkIndexIncluded,
+                              std::uint16_t* faces, VoxelColoringStructure::Voxel& voxel) {
+    using Voxel = VoxelColoringStructure::Voxel;
+    const std::size_t header = 3 * Voxel::VoxelPosByteSize + Voxel::PaletteIndexByteSize +
+                               (chunkIndexIncluded ? Voxel::ChunkIndexByteSize : 0) +
+                               Voxel::VertexIndexCountByteSize;
+    if (remaining < header)
+        return 0;
+    const std::size_t n = p[header - 1];
+    const std::size_t size = header + n * Voxel::VoxelVertexIndexByteSize;
+    if (remaining < size)
+        return 0;
+    voxel.x = p[0];
+    voxel.y = p[1];
+    voxel.z = p[2];
+    voxel.paletteIndex = p[3];
+    voxel.chunkIndex = chunkIndexIncluded ? p[4] : 0;
+    const std::uint8_t* in = p + header;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(faces, in, n * 2);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            faces[i] = static_cast<std::uint16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+    }
+    voxel.meshVertexStartIndices = std::span<const std::uint16_t>(faces, n);
+    return size;
 }
 
 }  // namespace
@@ -22,28 +66,18 @@ bool VoxelColoringStructure::Voxel::CreateVoxelFromStream(std::span<const std::u
                                                           std::size_t startOffset, bool chunkIndexIncluded,
                                                           std::vector<std::uint16_t>& faceStorage,
                                                           Voxel& voxel, int& movedBytes) {
-    const std::size_t header = 3 * VoxelPosByteSize + PaletteIndexByteSize +
-                               (chunkIndexIncluded ? ChunkIndexByteSize : 0) + VertexIndexCountByteSize;
-    if (startOffset > buffer.size() || buffer.size() - startOffset < header)
+    if (startOffset > buffer.size())
         return false;
-    const std::uint8_t* p = buffer.data() + startOffset;
-    voxel.x = p[0];
-    voxel.y = p[1];
-    voxel.z = p[2];
-    voxel.paletteIndex = p[3];
-    voxel.chunkIndex = chunkIndexIncluded ? p[4] : 0;
-    const std::size_t faces = p[header - 1];
-    const std::size_t size = header + faces * VoxelVertexIndexByteSize;
-    if (buffer.size() - startOffset < size)
-        return false;
-    if (faceStorage.capacity() - faceStorage.size() < faces)
-        return false;
+    // Room for the most faces a record can hold; the storage must not move under earlier views.
     const std::size_t first = faceStorage.size();
-    p += header;
-    for (std::size_t i = 0; i < faces; ++i, p += 2) {
-        faceStorage.push_back(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-    }
-    voxel.meshVertexStartIndices = std::span<const std::uint16_t>(faceStorage.data() + first, faces);
+    if (faceStorage.capacity() - first < 255)
+        return false;
+    faceStorage.resize(first + 255);
+    const std::size_t size = ReadRecord(buffer.data() + startOffset, buffer.size() - startOffset,
+                                        chunkIndexIncluded, &faceStorage[first], voxel);
+    faceStorage.resize(first + (size ? voxel.meshVertexStartIndices.size() : 0));
+    if (!size)
+        return false;
     movedBytes = static_cast<int>(size);
     return true;
 }
@@ -68,72 +102,122 @@ Base::Status VoxelColoringStructure::FromCompressedByteArray(std::span<const std
         Engine::Debug::LogError("deserializedVoxelCount <= 0");
         return Base::Status::Ok();
     }
-    // From here on a failure leaves no voxels: nothing may index half-decoded content.
-    voxels.clear();
-    faceStorage_.clear();
+    // A failure leaves no voxels: nothing may index half-decoded content.
+    Base::Status status = DecodeRecords(compressed);
+    if (!status) {
+        voxels.clear();
+        faceStorage_.reset();
+        faceStorageSize_ = 0;
+    }
+    return status;
+}
 
+Base::Status VoxelColoringStructure::DecodeRecords(std::span<const std::uint8_t> compressed) {
     const auto bufferSize = static_cast<std::size_t>(deserializedVoxelBufferByteSize);
     const auto count = static_cast<std::size_t>(deserializedVoxelCount);
     const std::size_t header = deserializedChunkDataIncluded ? 6 : 5;
-    if (bufferSize > compressed.size() * MaxInflateRatio) {
-        return Base::Status::Fail("Voxel record buffer of " + std::to_string(bufferSize) +
-                                  " bytes cannot come from " + std::to_string(compressed.size()) +
-                                  " compressed bytes");
-    }
-    if (count > bufferSize / header) {
-        return Base::Status::Fail(std::to_string(count) + " voxel records cannot fit in " +
-                                  std::to_string(bufferSize) + " bytes");
-    }
-    std::vector<std::uint8_t> buffer(bufferSize);
-    Base::Status inflated = Storage::Gzip::ReadExactly(compressed, buffer);
-    if (!inflated)
-        return Base::Status::Fail("Voxel record buffer: " + inflated.Message());
-
-    std::vector<Voxel> decoded(count);
-    std::vector<std::uint16_t> storage;
-    storage.reserve((bufferSize - count * header) / 2);
-    std::size_t offset = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        int moved = 0;
-        if (!Voxel::CreateVoxelFromStream(buffer, offset, deserializedChunkDataIncluded, storage, decoded[i],
-                                          moved)) {
-            return Base::Status::Fail("Voxel record " + std::to_string(i) + " at byte " +
-                                      std::to_string(offset) + " runs past the end of the " +
-                                      std::to_string(bufferSize) + "-byte record buffer");
-        }
-        offset += static_cast<std::size_t>(moved);
-    }
-
-    // The content's invariants, checked once so that nothing later indexes outside its tables.
+    // Every count is checked before anything is allocated from it. The grid comes first: the voxels must
+    // fit it, one to a cell.
     if (voxelSize.x < 1 || voxelSize.y < 1 || voxelSize.z < 1 || voxelSize.x > MaxGridSize ||
         voxelSize.y > MaxGridSize || voxelSize.z > MaxGridSize) {
         return Base::Status::Fail("Voxel grid size " + std::to_string(voxelSize.x) + " x " +
                                   std::to_string(voxelSize.y) + " x " + std::to_string(voxelSize.z) +
                                   " is outside 1..256 per axis");
     }
-    const auto sx = static_cast<std::size_t>(voxelSize.x), sy = static_cast<std::size_t>(voxelSize.y);
-    std::vector<bool> occupied(sx * sy * static_cast<std::size_t>(voxelSize.z), false);
+    const auto sx = static_cast<std::size_t>(voxelSize.x), sy = static_cast<std::size_t>(voxelSize.y),
+               sz = static_cast<std::size_t>(voxelSize.z);
+    const std::size_t cells = sx * sy * sz;
+    if (count > cells) {
+        return Base::Status::Fail(std::to_string(count) + " voxels cannot fit a grid of " +
+                                  std::to_string(cells) + " cells");
+    }
+    if (bufferSize > compressed.size() * MaxInflateRatio || bufferSize > count * (header + 2 * 255)) {
+        return Base::Status::Fail("Voxel record buffer of " + std::to_string(bufferSize) +
+                                  " bytes cannot come from " + std::to_string(compressed.size()) +
+                                  " compressed bytes of " + std::to_string(count) + " records");
+    }
+    if (count > bufferSize / header) {
+        return Base::Status::Fail(std::to_string(count) + " voxel records cannot fit in " +
+                                  std::to_string(bufferSize) + " bytes");
+    }
+    // Sixteen spare bytes let the record loop copy short face lists in one fixed-size move.
+    std::vector<std::uint8_t>& buffer = scratch.buffer;
+    buffer.resize(bufferSize + 16);
+    Base::Status inflated = Storage::Gzip::ReadExactly(compressed, std::span(buffer.data(), bufferSize));
+    if (!inflated)
+        return Base::Status::Fail("Voxel record buffer: " + inflated.Message());
+
+    // The faces of every record in one block: the buffer's bytes after the record headers, two per face.
+    const std::size_t faceCount = (bufferSize - count * header) / 2;
+    std::unique_ptr<std::uint16_t[]> storage(new std::uint16_t[faceCount + 255]);
+    std::vector<Voxel> decoded(count);
+    // Every record is read and checked in one pass: palette index, cell inside the grid and unique.
+    std::vector<std::uint64_t>& occupied = scratch.occupied;
+    occupied.assign((cells + 63) / 64, 0);
+    const std::size_t paletteLength = color32Palettes.size();
+    const bool chunk = deserializedChunkDataIncluded;
+    const std::uint8_t* records = buffer.data();
+    std::uint16_t* out = storage.get();
+    std::size_t offset = 0, faces = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const Voxel& v = decoded[i];
-        if (v.paletteIndex >= color32Palettes.size()) {
+        Voxel v;
+        const std::uint8_t* p = records + offset;
+        const std::size_t remaining = bufferSize - offset;
+        std::size_t size = 0;
+        if (remaining >= header && faces <= faceCount) {
+            const std::size_t n = p[header - 1];
+            size = header + 2 * n;
+            if (size <= remaining) {
+                v.x = p[0];
+                v.y = p[1];
+                v.z = p[2];
+                v.paletteIndex = p[3];
+                v.chunkIndex = chunk ? p[4] : 0;
+                if (n <= 8 && std::endian::native == std::endian::little) {
+                    std::memcpy(out + faces, p + header, 16);
+                } else if constexpr (std::endian::native == std::endian::little) {
+                    std::memcpy(out + faces, p + header, 2 * n);
+                } else {
+                    for (std::size_t k = 0; k < n; ++k)
+                        out[faces + k] =
+                            static_cast<std::uint16_t>(p[header + 2 * k] | (p[header + 2 * k + 1] << 8));
+                }
+                v.meshVertexStartIndices = std::span<const std::uint16_t>(out + faces, n);
+            } else {
+                size = 0;
+            }
+        }
+        if (!size) {
+            return Base::Status::Fail("Voxel record " + std::to_string(i) + " at byte " +
+                                      std::to_string(offset) + " runs past the end of the " +
+                                      std::to_string(bufferSize) + "-byte record buffer");
+        }
+        if (v.paletteIndex >= paletteLength) {
             return Base::Status::Fail("Voxel " + std::to_string(i) + ": palette index " +
                                       std::to_string(v.paletteIndex) + " is not below the palette length " +
-                                      std::to_string(color32Palettes.size()));
+                                      std::to_string(paletteLength));
         }
         if (v.x >= voxelSize.x || v.y >= voxelSize.y || v.z >= voxelSize.z) {
             return Base::Status::Fail("Voxel " + std::to_string(i) + ": cell " + CellText(v) +
                                       " is outside the grid");
         }
-        const std::size_t cell = v.x + sx * (v.y + sy * v.z);
-        if (occupied[cell]) {
+        // Cells numbered y, then z, then x, the order content lists its voxels in, so that the bits are
+        // met in order.
+        const std::size_t cell = v.x + sx * (v.z + sz * v.y);
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        if (occupied[cell >> 6] & bit) {
             return Base::Status::Fail("Voxel " + std::to_string(i) + ": cell " + CellText(v) +
                                       " holds another voxel already");
         }
-        occupied[cell] = true;
+        occupied[cell >> 6] |= bit;
+        faces += v.meshVertexStartIndices.size();
+        offset += size;
+        decoded[i] = v;
     }
 
     voxels = std::move(decoded);
-    faceStorage_ = std::move(storage);  // the views keep pointing into the moved storage
+    faceStorage_ = std::move(storage);  // the views keep pointing into the moved block
+    faceStorageSize_ = faceCount + 255;
     colorPalettes.resize(color32Palettes.size());
     for (std::size_t k = 0; k < color32Palettes.size(); ++k) {
         const Engine::Color32& c = color32Palettes[k];
@@ -165,7 +249,7 @@ Base::Status VoxelColoringStructure::CheckChunkReferences(
 }
 
 std::size_t VoxelColoringStructure::DecodedMemoryBytes() const {
-    return voxels.capacity() * sizeof(Voxel) + faceStorage_.capacity() * sizeof(std::uint16_t) +
+    return voxels.capacity() * sizeof(Voxel) + faceStorageSize_ * sizeof(std::uint16_t) +
            colorPalettes.capacity() * sizeof(Engine::Color);
 }
 

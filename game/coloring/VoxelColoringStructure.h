@@ -39,7 +39,8 @@ public:
         std::span<const std::uint16_t> meshVertexStartIndices;
 
         /// Reads the record at `startOffset`; its faces are appended to `faceStorage`, which must have room
-        /// for them (the view points into it). False when the record runs past the buffer.
+        /// for 255 more within its capacity (the view points into it). False when the record runs past the
+        /// buffer.
         static bool CreateVoxelFromStream(std::span<const std::uint8_t> buffer, std::size_t startOffset,
                                           bool chunkIndexIncluded, std::vector<std::uint16_t>& faceStorage,
                                           Voxel& voxel, int& movedBytes);
@@ -102,5 +103,8 @@ public:
                                                           const std::string& file, std::string& error);
 
 private:
-    std::vector<std::uint16_t> faceStorage_;
+    Base::Status DecodeRecords(std::span<const std::uint8_t> compressed);
+
+    std::unique_ptr<std::uint16_t[]> faceStorage_;
+    std::size_t faceStorageSize_ = 0;
 };

@@ -1,8 +1,12 @@
 #include "platform/engine/MeshCollider.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Transform.h"
@@ -31,6 +35,45 @@ void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     bvh_ = mesh_ ? MeshBvh(*mesh_) : MeshBvh();
     bvhGeometryVersion_ = mesh_ ? mesh_->GeometryVersion() : 0;
     cachedLocalToWorld_ = Matrix4x4::Zero();  // the world bounds follow at the next cast
+}
+
+void MeshCollider::SetSharedMeshes(std::span<MeshCollider* const> colliders,
+                                   std::span<const std::shared_ptr<Mesh>> meshes) {
+    const std::size_t count = std::min(colliders.size(), meshes.size());
+    std::vector<MeshBvh> built(count);
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    // Each worker reads only its meshes' geometry, which nothing changes while the caller waits here.
+    auto work = [&] {
+        try {
+            for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+                if (meshes[i])
+                    built[i] = MeshBvh(*meshes[i]);
+            }
+        } catch (...) {
+            std::lock_guard lock(failureLock);
+            failure = std::current_exception();
+        }
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency())) - (count > 0 ? 1 : 0);
+    std::vector<std::thread> threads;
+    threads.reserve(workers);
+    for (std::size_t w = 0; w < workers; ++w)
+        threads.emplace_back(work);
+    work();  // the caller takes a share too
+    for (std::thread& t : threads)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    for (std::size_t i = 0; i < count; ++i) {
+        MeshCollider* c = colliders[i];
+        c->mesh_ = meshes[i];
+        c->bvh_ = std::move(built[i]);
+        c->bvhGeometryVersion_ = meshes[i] ? meshes[i]->GeometryVersion() : 0;
+        c->cachedLocalToWorld_ = Matrix4x4::Zero();
+    }
 }
 
 void MeshCollider::OnEnable() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -24,6 +25,10 @@ public:
 
     const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+    /// Sets the meshes of several colliders at once (`colliders[i]` gets `meshes[i]`), building their
+    /// hierarchies side by side on worker threads; returns when every one is built.
+    static void SetSharedMeshes(std::span<MeshCollider* const> colliders,
+                                std::span<const std::shared_ptr<Mesh>> meshes);
 
     /// Casts a world ray (unit direction) against this collider alone, up to `maxDistance`.
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;

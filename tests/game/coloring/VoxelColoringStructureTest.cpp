@@ -79,7 +79,7 @@ TEST_F(VoxelColoringStructureTest, RecordBuffersDecodeByteForByte) {
         }
         int moved = 0;
         std::vector<std::uint16_t> storage;
-        storage.reserve(8);
+        storage.reserve(256);  // room for the most faces a record can hold
         Voxel first;
         ASSERT_TRUE(Voxel::CreateVoxelFromStream(c.records, 0, c.chunk, storage, first, moved));
         EXPECT_EQ(moved, (c.chunk ? 6 : 5) + 2 * static_cast<int>(c.voxels[0].faces.size())) << c.what;
