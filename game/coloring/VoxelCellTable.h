@@ -26,6 +26,24 @@ public:
     }
     bool Contains(int x, int y, int z) const { return Find(x, y, z) >= 0; }
 
+    /// Asks the processor to fetch the cells around one (its own and those above and below in z) ahead of
+    /// lookups there.
+    void Prefetch(int x, int y, int z) const {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(sizeX_) ||
+            static_cast<unsigned>(y) >= static_cast<unsigned>(sizeY_) ||
+            static_cast<unsigned>(z) >= static_cast<unsigned>(sizeZ_)) {
+            return;
+        }
+        const std::int32_t block = directory_[Block(x, y, z)];
+        if (block == 0)
+            return;
+        const std::int32_t* cells = &cells_[static_cast<std::size_t>(block - 1) * BlockCells];
+        const std::size_t cell = Cell(x, y, z);
+        __builtin_prefetch(cells + cell);
+        __builtin_prefetch(cells + ((cell + 64) & (BlockCells - 1)));
+        __builtin_prefetch(cells + ((cell - 64) & (BlockCells - 1)));
+    }
+
     /// Puts a voxel index in a cell inside the grid, replacing what was there; cells outside are ignored.
     void Set(int x, int y, int z, int index);
 
