@@ -91,8 +91,12 @@ public:
             if (shift == 28 && (b & 0xF8))
                 return Fail("string length out of range");
             length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-            if (!(b & 0x80))
+            if (!(b & 0x80)) {
+                // The writer never spends a byte on nothing: a last byte of 0 after others is not its form.
+                if (b == 0 && shift > 0)
+                    return Fail("string length in a longer form than needed");
                 break;
+            }
         }
         if (length > r_.Remaining())
             return Fail("string longer than the stream");

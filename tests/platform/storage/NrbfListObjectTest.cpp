@@ -190,6 +190,13 @@ TEST(NrbfListObjectTest, MalformedStreamsAreRefusedWithAReason) {
     longString[24] = 0x7F;
     EXPECT_FALSE(NrbfListObject::Read(longString, error));
     EXPECT_NE(error.find("longer than the stream"), std::string::npos) << error;
+
+    // The same length in a needlessly long form: not what the writer writes.
+    auto overlong = good;
+    const std::uint8_t length = overlong[22];
+    overlong[22] = static_cast<std::uint8_t>(length | 0x80);
+    overlong.insert(overlong.begin() + 23, 0x00);
+    EXPECT_FALSE(NrbfListObject::Read(overlong, error));
 }
 
 }  // namespace
