@@ -126,38 +126,32 @@ void MeshCollider::UpdateWorldBounds() const {
     }
 }
 
-MeshCollider::LocalRay MeshCollider::Enter(const Ray& ray, const Vector3& inverseDirection,
-                                           float maxDistance) const {
-    LocalRay local;
-    local.entry = INFINITY;
+float MeshCollider::EntryDistance(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const {
     if (!mesh_ || (bvh_.Empty() && mesh_->GeometryVersion() == bvhGeometryVersion_))
-        return local;
+        return INFINITY;
     RebuildIfChanged();
-    const Matrix4x4& toLocal = WorldToLocal();
-    // The world box first: most rays pass most colliders by.
+    WorldToLocal();  // keeps the world bounds current
     const Vector3 t1 = (worldMin_ - ray.origin) * inverseDirection,
                   t2 = (worldMax_ - ray.origin) * inverseDirection;
     const float enter =
         std::max(std::max(std::min(t1.x, t2.x), std::min(t1.y, t2.y)), std::max(std::min(t1.z, t2.z), 0.0f));
     const float leave = std::min(std::min(std::max(t1.x, t2.x), std::max(t1.y, t2.y)),
                                  std::min(std::max(t1.z, t2.z), maxDistance));
-    if (!(enter <= leave * 1.000001f))
-        return local;
-    // An affine map keeps the ray parameter, so local distances are world distances along a unit ray.
-    local.origin = toLocal.MultiplyPoint3x4(ray.origin);
-    local.direction = toLocal.MultiplyVector(ray.direction);
-    local.entry = bvh_.EntryDistance(local.origin, local.direction, maxDistance);
-    return local;
+    return enter <= leave * 1.000001f ? enter : INFINITY;
 }
 
-bool MeshCollider::Cast(const Ray& ray, const LocalRay& local, float maxDistance, RaycastHit& hit,
-                        bool anyHit) const {
+bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit) const {
+    if (!mesh_)
+        return false;
+    RebuildIfChanged();
+    const Matrix4x4& toLocal = WorldToLocal();
+    // An affine map keeps the ray parameter, so local distances are world distances along a unit ray.
     MeshBvh::Hit found;
-    if (!(local.entry <= maxDistance) ||
-        !bvh_.Raycast(local.origin, local.direction, maxDistance, found, anyHit))
+    if (!bvh_.Raycast(toLocal.MultiplyPoint3x4(ray.origin), toLocal.MultiplyVector(ray.direction),
+                      maxDistance, found, anyHit))
         return false;
     // Normals go to the world with the inverse transpose.
-    const auto& m = cachedWorldToLocal_.m;
+    const auto& m = toLocal.m;
     const Vector3 n = found.normal;
     const Vector3 worldNormal(m[0] * n.x + m[1] * n.y + m[2] * n.z, m[4] * n.x + m[5] * n.y + m[6] * n.z,
                               m[8] * n.x + m[9] * n.y + m[10] * n.z);
@@ -167,10 +161,6 @@ bool MeshCollider::Cast(const Ray& ray, const LocalRay& local, float maxDistance
     hit.triangleIndex = found.triangle;
     hit.collider = const_cast<MeshCollider*>(this);
     return true;
-}
-
-bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    return Cast(ray, Enter(ray, InverseDirection(ray.direction), maxDistance), maxDistance, hit);
 }
 
 Vector3 MeshCollider::InverseDirection(const Vector3& d) {

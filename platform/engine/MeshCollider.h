@@ -30,23 +30,15 @@ public:
     static void SetSharedMeshes(std::span<MeshCollider* const> colliders,
                                 std::span<const std::shared_ptr<Mesh>> meshes);
 
-    /// Casts a world ray (unit direction) against this collider alone, up to `maxDistance`.
-    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+    /// Casts a world ray (unit direction) against this collider alone, up to `maxDistance`: the nearest front
+    /// face, or with `anyHit` the first one found.
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit = false) const;
+    /// Where a world ray (unit direction; `inverseDirection` is 1 / it per axis) enters the collider's world
+    /// bounds within `maxDistance`, or infinity. Never more than the distance of any hit, so callers can
+    /// order colliders by it and stop early.
+    float EntryDistance(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const;
 
-    /// A world ray taken into the collider's own space, with where it enters the collider's bounds.
-    struct LocalRay {
-        Vector3 origin, direction;
-        float entry;  ///< infinity when it never does within the distance asked
-    };
-    /// The first half of a cast: the ray in local space and its entry distance, so callers can order
-    /// colliders by it. `inverseDirection` is 1 / the world direction per axis.
-    LocalRay Enter(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const;
-    /// The second half: the nearest front face along a ray that `Enter` took in (with `anyHit`, the first
-    /// one found).
-    bool Cast(const Ray& ray, const LocalRay& local, float maxDistance, RaycastHit& hit,
-              bool anyHit = false) const;
-
-    /// 1 / d per axis, with a huge number of d's sign for 0, as `Enter` takes it.
+    /// 1 / d per axis, with a huge number of d's sign for 0, as `EntryDistance` takes it.
     static Vector3 InverseDirection(const Vector3& d);
 
     /// Bytes held by the collision hierarchy.

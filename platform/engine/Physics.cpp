@@ -25,7 +25,7 @@ bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, bool anyH
     // collider further on can do better.
     struct Entered {
         MeshCollider* collider;
-        MeshCollider::LocalRay local;
+        float entry;
     };
     // On the stack for the usual few colliders; a scene with many more spills into the heap.
     constexpr std::size_t Inline = 32;
@@ -39,23 +39,23 @@ bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, bool anyH
         entered = spilled.data();
     }
     for (MeshCollider* collider : colliders) {
-        const MeshCollider::LocalRay local = collider->Enter(ray, inverseDirection, maxDistance);
-        if (local.entry == Infinity)
+        const float entry = collider->EntryDistance(ray, inverseDirection, maxDistance);
+        if (entry == Infinity)
             continue;
         // Insertion keeps equal entries in collider order; there are few colliders.
         std::size_t at = count++;
-        for (; at > 0 && entered[at - 1].local.entry > local.entry; --at)
+        for (; at > 0 && entered[at - 1].entry > entry; --at)
             entered[at] = entered[at - 1];
-        entered[at] = {collider, local};
+        entered[at] = {collider, entry};
     }
     bool found = false;
     float best = maxDistance;
     RaycastHit candidate;
     for (std::size_t i = 0; i < count; ++i) {
         const Entered& e = entered[i];
-        if (e.local.entry > best)
+        if (e.entry > best)
             break;
-        if (e.collider->Cast(ray, e.local, best, candidate, anyHit)) {
+        if (e.collider->Raycast(ray, best, candidate, anyHit)) {
             hit = candidate;
             best = candidate.distance;
             found = true;
