@@ -157,10 +157,15 @@ void BM_SetupMemory(benchmark::State& state) {
     for (auto _ : state) {
         Engine::Assets::ClearCache();
         malloc_trim(0);
-        const std::size_t before = mallinfo2().uordblks;
+        // Heap blocks and the large blocks glibc maps on their own, over every arena.
+        auto inUse = [] {
+            const auto info = mallinfo2();
+            return info.uordblks + info.hblkhd;
+        };
+        const std::size_t before = inUse();
         VoxelColoringObject* o = Place("Oak");
         o->Setup();
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = inUse();
         bytesPerVoxel = static_cast<double>(after - before) / static_cast<double>(Content::Get().oakVoxels);
         Remove(o);
     }
