@@ -95,23 +95,16 @@ void MeshCollider::Unregister() {
     registered_ = false;
 }
 
-const Matrix4x4& MeshCollider::WorldToLocal() const {
-    const Matrix4x4& localToWorld = GetTransform()->LocalToWorldMatrix();
-    // Bitwise: any change at all refreshes the inverse.
-    if (std::memcmp(localToWorld.m.data(), cachedLocalToWorld_.m.data(), sizeof(localToWorld.m)) != 0) {
-        cachedLocalToWorld_ = localToWorld;
-        cachedWorldToLocal_ = localToWorld.Inverse();
-        UpdateWorldBounds();
-    }
-    return cachedWorldToLocal_;
+void MeshCollider::Refresh(const Matrix4x4& localToWorld) const {
+    cachedLocalToWorld_ = localToWorld;
+    cachedWorldToLocal_ = localToWorld.Inverse();
+    UpdateWorldBounds();
 }
 
-void MeshCollider::RebuildIfChanged() const {
-    if (mesh_->GeometryVersion() != bvhGeometryVersion_) {
-        bvh_ = MeshBvh(*mesh_);
-        bvhGeometryVersion_ = mesh_->GeometryVersion();
-        UpdateWorldBounds();
-    }
+void MeshCollider::Rebuild() const {
+    bvh_ = MeshBvh(*mesh_);
+    bvhGeometryVersion_ = mesh_->GeometryVersion();
+    UpdateWorldBounds();
 }
 
 void MeshCollider::UpdateWorldBounds() const {

@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/MeshBvh.h"
 #include "platform/engine/RaycastHit.h"
+#include "platform/engine/Transform.h"
 #include "platform/math/Math.h"
 
 namespace Engine {
@@ -52,9 +55,21 @@ public:
 
 private:
     void Unregister();
-    void RebuildIfChanged() const;
+    // The checks every cast makes, inline; the work when something changed, out of line.
+    void RebuildIfChanged() const {
+        if (mesh_->GeometryVersion() != bvhGeometryVersion_)
+            Rebuild();
+    }
+    const Matrix4x4& WorldToLocal() const {
+        const Matrix4x4& localToWorld = GetTransform()->LocalToWorldMatrix();
+        // Bitwise: any change at all refreshes the inverse.
+        if (std::memcmp(localToWorld.m.data(), cachedLocalToWorld_.m.data(), sizeof(localToWorld.m)) != 0)
+            Refresh(localToWorld);
+        return cachedWorldToLocal_;
+    }
+    void Rebuild() const;
+    void Refresh(const Matrix4x4& localToWorld) const;
     void UpdateWorldBounds() const;
-    const Matrix4x4& WorldToLocal() const;
 
     std::shared_ptr<Mesh> mesh_;
     mutable MeshBvh bvh_;
