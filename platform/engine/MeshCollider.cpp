@@ -1,0 +1,168 @@
+#include "platform/engine/MeshCollider.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "platform/engine/Mesh.h"
+#include "platform/engine/Transform.h"
+
+namespace Engine {
+namespace {
+
+std::vector<MeshCollider*>& Registry() {
+    // Never destroyed: colliders of objects torn down at exit unregister after static destructors ran.
+    static auto* colliders = new std::vector<MeshCollider*>();
+    return *colliders;
+}
+
+}  // namespace
+
+MeshCollider::~MeshCollider() {
+    Unregister();
+}
+
+const std::vector<MeshCollider*>& MeshCollider::ActiveColliders() {
+    return Registry();
+}
+
+void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    bvh_ = mesh_ ? MeshBvh(*mesh_) : MeshBvh();
+    bvhGeometryVersion_ = mesh_ ? mesh_->GeometryVersion() : 0;
+    cachedLocalToWorld_ = Matrix4x4::Zero();  // the world bounds follow at the next cast
+}
+
+void MeshCollider::SetSharedMeshes(std::span<MeshCollider* const> colliders,
+                                   std::span<const std::shared_ptr<Mesh>> meshes) {
+    const std::size_t count = std::min(colliders.size(), meshes.size());
+    std::vector<MeshBvh> built(count);
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    // Each worker reads only its meshes' geometry, which nothing changes while the caller waits here.
+    auto work = [&] {
+        try {
+            for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+                if (meshes[i])
+                    built[i] = MeshBvh(*meshes[i]);
+            }
+        } catch (...) {
+            std::lock_guard lock(failureLock);
+            failure = std::current_exception();
+        }
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency())) - (count > 0 ? 1 : 0);
+    std::vector<std::thread> threads;
+    threads.reserve(workers);
+    for (std::size_t w = 0; w < workers; ++w)
+        threads.emplace_back(work);
+    work();  // the caller takes a share too
+    for (std::thread& t : threads)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    for (std::size_t i = 0; i < count; ++i) {
+        MeshCollider* c = colliders[i];
+        c->mesh_ = meshes[i];
+        c->bvh_ = std::move(built[i]);
+        c->bvhGeometryVersion_ = meshes[i] ? meshes[i]->GeometryVersion() : 0;
+        c->cachedLocalToWorld_ = Matrix4x4::Zero();
+    }
+}
+
+void MeshCollider::OnEnable() {
+    if (!registered_) {
+        Registry().push_back(this);
+        registered_ = true;
+    }
+}
+
+void MeshCollider::OnDisable() {
+    Unregister();
+}
+
+void MeshCollider::Unregister() {
+    if (!registered_)
+        return;
+    auto& list = Registry();
+    list.erase(std::find(list.begin(), list.end(), this));
+    registered_ = false;
+}
+
+void MeshCollider::Refresh(const Matrix4x4& localToWorld) const {
+    cachedLocalToWorld_ = localToWorld;
+    cachedWorldToLocal_ = localToWorld.Inverse();
+    UpdateWorldBounds();
+}
+
+void MeshCollider::Rebuild() const {
+    bvh_ = MeshBvh(*mesh_);
+    bvhGeometryVersion_ = mesh_->GeometryVersion();
+    UpdateWorldBounds();
+}
+
+void MeshCollider::UpdateWorldBounds() const {
+    const Vector3 lo = bvh_.BoundsMin(), hi = bvh_.BoundsMax();
+    worldMin_ = Vector3(INFINITY, INFINITY, INFINITY);
+    worldMax_ = Vector3(-INFINITY, -INFINITY, -INFINITY);
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const Vector3 w = cachedLocalToWorld_.MultiplyPoint3x4(corner);
+        worldMin_ = Vector3::Min(worldMin_, w);
+        worldMax_ = Vector3::Max(worldMax_, w);
+    }
+}
+
+float MeshCollider::EntryDistance(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const {
+    if (!mesh_ || (bvh_.Empty() && mesh_->GeometryVersion() == bvhGeometryVersion_))
+        return INFINITY;
+    RebuildIfChanged();
+    WorldToLocal();  // keeps the world bounds current
+    const Vector3 t1 = (worldMin_ - ray.origin) * inverseDirection,
+                  t2 = (worldMax_ - ray.origin) * inverseDirection;
+    const float enter =
+        std::max(std::max(std::min(t1.x, t2.x), std::min(t1.y, t2.y)), std::max(std::min(t1.z, t2.z), 0.0f));
+    const float leave = std::min(std::min(std::max(t1.x, t2.x), std::max(t1.y, t2.y)),
+                                 std::min(std::max(t1.z, t2.z), maxDistance));
+    return enter <= leave * 1.000001f ? enter : INFINITY;
+}
+
+bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit) const {
+    if (!mesh_)
+        return false;
+    RebuildIfChanged();
+    const Matrix4x4& toLocal = WorldToLocal();
+    // An affine map keeps the ray parameter, so local distances are world distances along a unit ray.
+    MeshBvh::Hit found;
+    if (!bvh_.Raycast(toLocal.MultiplyPoint3x4(ray.origin), toLocal.MultiplyVector(ray.direction),
+                      maxDistance, found, anyHit))
+        return false;
+    // Normals go to the world with the inverse transpose.
+    const auto& m = toLocal.m;
+    const Vector3 n = found.normal;
+    const Vector3 worldNormal(m[0] * n.x + m[1] * n.y + m[2] * n.z, m[4] * n.x + m[5] * n.y + m[6] * n.z,
+                              m[8] * n.x + m[9] * n.y + m[10] * n.z);
+    hit.point = ray.GetPoint(found.distance);
+    hit.normal = worldNormal.Normalized();
+    hit.distance = found.distance;
+    hit.triangleIndex = found.triangle;
+    hit.collider = const_cast<MeshCollider*>(this);
+    return true;
+}
+
+Vector3 MeshCollider::InverseDirection(const Vector3& d) {
+    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : (std::signbit(v) ? -1e30f : 1e30f); };
+    return Vector3(inverse(d.x), inverse(d.y), inverse(d.z));
+}
+
+Transform* RaycastHit::GetTransform() const {
+    return collider ? collider->GetTransform() : nullptr;
+}
+
+}  // namespace Engine
