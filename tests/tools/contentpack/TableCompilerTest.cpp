@@ -75,7 +75,12 @@ TEST_F(TableCompilerTest, SampleTablesBuildAndLoadIntoTheGame) {
     EXPECT_EQ(manager->GetDioramaTable().Count(), 3u);
     ASSERT_TRUE(manager->GetDioramaTableRow(100033));
 
-    const std::set<std::string> models = {"Cube4", "TwoChunk", "Concave", "Tree", "House", "Animal"};
+    // Every sample model is coloured somewhere, and every colouring object is a sample model.
+    std::set<std::string> models;
+    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SourceDir() / "content" / "models")) {
+        if (entry.path().extension() == ".vox") models.insert(entry.path().stem().string());
+    }
+    ASSERT_EQ(models.size(), 6u);
     std::set<std::string> used;
     for (const auto& [id, row] : manager->GetColoringObjectTable()) {
         auto diorama = manager->GetDioramaTableRow(row->DioramaId);
