@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/core/BaseState.h"
+#include "game/core/ExampleCover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
 namespace GameFramework::FSM {
@@ -16,20 +16,15 @@ namespace GameFramework::FSM {
 /// cover in over 1 s, destroys both canvases and switches.
 class StateMainMenu : public BaseState {
 public:
-    static constexpr float FadeSeconds = 1.0f;
+    static constexpr float FadeSeconds = ExampleCover::FadeSeconds;
     static constexpr const char* FrameCountPrefix = "Frames spent on menu: ";
 
     Engine::Routine Execute() override;
 
 private:
-    /// Moves the cover's alpha linearly by game time; ends at the first frame at or past the end.
-    Engine::Routine FadeCover(float from, float to);
-    void SetCoverAlpha(float alpha);
-
     Engine::Ref<Engine::GameObject> mainMenu_;
-    Engine::Ref<Engine::GameObject> screenFade_;
-    Engine::Ref<Widgets::Image> cover_;
     Engine::Ref<Widgets::Text> frameCount_;
+    ExampleCover cover_;
 };
 
 }  // namespace GameFramework::FSM

@@ -80,6 +80,44 @@ void Mesh::RecalculateBounds() {
     bounds_.SetMinMax(lo, hi);
 }
 
+std::shared_ptr<Mesh> Mesh::Cube() {
+    // Each side: its outward normal and two edge directions such that (right, up) seen from outside runs
+    // bottom-left, top-left, top-right, bottom-right — clockwise in this left-handed frame.
+    struct Side {
+        Vector3 normal, right, up;
+    };
+    const Side sides[] = {
+        {Vector3(0, 0, -1), Vector3(1, 0, 0), Vector3(0, 1, 0)},   // front (looking along +z)
+        {Vector3(0, 0, 1), Vector3(-1, 0, 0), Vector3(0, 1, 0)},   // back
+        {Vector3(1, 0, 0), Vector3(0, 0, 1), Vector3(0, 1, 0)},    // right
+        {Vector3(-1, 0, 0), Vector3(0, 0, -1), Vector3(0, 1, 0)},  // left
+        {Vector3(0, 1, 0), Vector3(1, 0, 0), Vector3(0, 0, 1)},    // top
+        {Vector3(0, -1, 0), Vector3(1, 0, 0), Vector3(0, 0, -1)},  // bottom
+    };
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv;
+    std::vector<std::uint32_t> triangles;
+    for (const Side& side : sides) {
+        auto base = static_cast<std::uint32_t>(vertices.size());
+        Vector3 centre = side.normal * 0.5f;
+        const Vector2 corners[] = {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)};
+        for (const Vector2& c : corners) {
+            vertices.push_back(centre + side.right * (c.x - 0.5f) + side.up * (c.y - 0.5f));
+            normals.push_back(side.normal);
+            uv.push_back(c);
+        }
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) triangles.push_back(base + i);
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Cube";
+    mesh->SetColors(std::vector<Color>(vertices.size(), Color(1, 1, 1, 1)));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUv(std::move(uv));
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
 std::vector<std::uint8_t> Mesh::Encode() const {
     Base::ByteWriter w;
     w.WriteString("BMSH");

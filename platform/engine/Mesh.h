@@ -43,6 +43,10 @@ public:
     std::uint64_t GeometryVersion() const { return geometryVersion_; }
     std::uint64_t ColorsVersion() const { return colorsVersion_; }
 
+    /// A new unit cube centred on the origin: 24 vertices (4 per side, so each side has its own normal), white,
+    /// with 0..1 texture coordinates on every side; its faces are clockwise seen from outside.
+    static std::shared_ptr<Mesh> Cube();
+
     /// The binary mesh file: "BMSH", version, counts, flags, then the arrays (little-endian).
     std::vector<std::uint8_t> Encode() const;
     /// Parses a mesh file; every count is checked against the bytes left and every index against the

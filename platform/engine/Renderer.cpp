@@ -9,7 +9,18 @@ namespace Engine {
 REGISTER_COMPONENT(MeshFilter)
 REGISTER_COMPONENT(MeshRenderer)
 
-void MeshFilter::Deserialize(FieldReader& fields) { fields.ReadAsset("mesh", mesh_); }
+void MeshFilter::Deserialize(FieldReader& fields) {
+    const nlohmann::json* field = fields.Raw("mesh");
+    if (field && field->is_object() && field->contains("primitive")) {
+        if ((*field)["primitive"] == "Cube") {
+            mesh_ = Mesh::Cube();
+        } else {
+            fields.Error("mesh", "unknown primitive; the built-in shape is \"Cube\"");
+        }
+        return;
+    }
+    fields.ReadAsset("mesh", mesh_);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) {

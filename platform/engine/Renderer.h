@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-/// Holds the mesh a renderer draws and colliders test against.
+/// Holds the mesh a renderer draws and colliders test against. Its template field "mesh" is an asset,
+/// {"asset": path}, or a built-in shape, {"primitive": "Cube"}.
 class MeshFilter : public Component {
 public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }

@@ -7,7 +7,12 @@
 
 #include "game/core/FiniteStateMachine.h"
 #include "game/core/StatePlay.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Button.h"
@@ -74,7 +79,67 @@ TEST_F(StateMainMenuTest, FadesTheCoverOutThenCountsFramesUntilPlayIsPressed) {
     EXPECT_EQ(machine->PrevActiveStateType(), std::type_index(typeid(StateMainMenu)));
     Tick();  // the destroys take effect at the end of the frame
     EXPECT_EQ(Engine::GameObject::Find("MainMenu(Clone)"), nullptr);
-    EXPECT_EQ(Engine::GameObject::Find("ScreenFade(Clone)"), nullptr);
+    // Only the play state's own cover is left.
+    int covers = 0;
+    for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        covers += root->Name() == "ScreenFade(Clone)" ? 1 : 0;
+    EXPECT_EQ(covers, 1);
+}
+
+class StatePlayTest : public TestSupport::EngineTest {
+protected:
+    StatePlayTest() {
+        Tick();
+        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        camera = cameraObject->AddComponent<Engine::Camera>();
+        cameraObject->GetTransform()->SetPosition(Engine::Vector3(0, 0, -10));
+        Host* host = Engine::GameObject::Create("Host")->AddComponent<Host>();
+        machine.emplace(host, Engine::Ref<Engine::Object>(host), StateType::Of<StatePlay>());
+        machine->Start();
+    }
+    ~StatePlayTest() override { Engine::Loop::Reset(); }
+
+    void ClickAt(const Engine::Vector3& world) {
+        Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        Engine::Input::SetMousePosition(Engine::Vector2(screen.x, screen.y));
+        Engine::Input::QueueMouseButton(0, true);
+        Tick();
+        Engine::Input::QueueMouseButton(0, false);
+        Tick();
+    }
+    static Engine::Color TargetColor(int index) {
+        Engine::Transform* target = Engine::GameObject::Find("TargetsContainer")->GetTransform()->GetChild(index);
+        return target->GetGameObject()->GetComponent<Engine::Renderer>()->SharedMaterial()->GetColor("_Color");
+    }
+
+    Engine::Camera* camera = nullptr;
+    std::optional<FiniteStateMachine> machine;
+};
+
+TEST_F(StatePlayTest, TargetsHitByClicksTurnRedAndTheLastOneReturnsToTheMenu) {
+    Engine::GameObject* container = Engine::GameObject::Find("TargetsContainer");
+    ASSERT_NE(container, nullptr);
+    ASSERT_EQ(container->GetTransform()->ChildCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(container->GetTransform()->GetChild(i)->Position().x, -2.0f + 2.0f * i, 1e-5f);
+        EXPECT_EQ(TargetColor(i), Engine::Color::Green());
+    }
+    Tick(61);  // the cover has faded out
+
+    ClickAt(Engine::Vector3(3.5f, 0, 0));  // beside every target
+    ClickAt(Engine::Vector3(0, 0, 0));
+    EXPECT_EQ(TargetColor(1), Engine::Color::Red());
+    EXPECT_EQ(TargetColor(0), Engine::Color::Green());
+    ClickAt(Engine::Vector3(0, 0, 0));  // already hit: stays out of the list
+    EXPECT_FALSE(machine->GetNextStateType().has_value());
+    ClickAt(Engine::Vector3(-2, 0, 0));
+    ClickAt(Engine::Vector3(2, 0, 0));
+    EXPECT_EQ(machine->GetNextStateType(), std::type_index(typeid(StateMainMenu)));
+    Tick(62);
+    EXPECT_EQ(machine->GetActiveStateType(), std::type_index(typeid(StateMainMenu)));
+    Tick();
+    EXPECT_EQ(Engine::GameObject::Find("TargetsContainer"), nullptr);
 }
 
 }  // namespace

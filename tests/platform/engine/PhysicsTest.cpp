@@ -325,3 +325,24 @@ TEST(MeshBvhTest, RaysAtSharedEdgesAndCornersNeverSlipThrough) {
 
 }  // namespace
 }  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+class CubePrimitiveTest : public TestSupport::EngineTest {};
+
+TEST_F(CubePrimitiveTest, EverySideFacesOutward) {
+    Engine::GameObject* o = Engine::GameObject::Create("cube");
+    o->AddComponent<Engine::MeshCollider>()->SetSharedMesh(Engine::Mesh::Cube());
+    const Engine::Vector3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const auto& axis : axes) {
+        Engine::RaycastHit hit;
+        ASSERT_TRUE(Engine::Physics::Raycast(axis * 5.0f, axis * -1.0f, hit)) << axis.x << axis.y << axis.z;
+        EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+        EXPECT_NEAR(Engine::Vector3::Dot(hit.normal, axis), 1.0f, 1e-4f);
+        EXPECT_FALSE(Engine::Physics::Raycast(Engine::Vector3(0, 0, 0), axis, hit));  // from inside: back faces
+    }
+}
+
+}  // namespace
+}  // namespace EngineTests
