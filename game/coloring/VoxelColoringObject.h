@@ -10,7 +10,7 @@
 #include "game/coloring/VoxelCellTable.h"
 #include "game/coloring/VoxelColoringProgressData.h"
 #include "game/coloring/VoxelColoringStructure.h"
-#include "platform/engine/Component.h"
+#include "platform/mvvm/View.h"
 #include "platform/engine/RaycastHit.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -29,7 +29,7 @@ class Transform;
 /// record, and writes, reads and replays the record's progress file.
 ///
 /// Voxel pointers it returns point into the content's decoded array and are valid until the next decode.
-class VoxelColoringObject : public Engine::Component {
+class VoxelColoringObject : public Mvvm::View {
 public:
     using Voxel = VoxelColoringStructure::Voxel;
 
