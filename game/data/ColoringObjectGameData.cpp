@@ -105,7 +105,7 @@ std::int32_t ColoringObjectGameData::ObjectLockTypeOrder() const {
     switch (static_cast<std::int32_t>(coloringObjectTableRaw->ObjectLockType)) {
         case 0:  // Free
             return 0;
-        case 7:
+        case 7:  // Ads_Inter
             return 1;
         case 1:  // Ads_Reward
             return 2;

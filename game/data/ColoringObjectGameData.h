@@ -92,8 +92,8 @@ public:
     TagManager::Table::Tag::ObjectLockType ObjectLockType() const {
         return coloringObjectTableRaw->ObjectLockType;
     }
-    /// Rank of the lock type for ordering: `Free` 0, 7 → 1, `Ads_Reward` 2, 2 → 3, 3 → 4, `Share` 5, `Time`
-    /// 6, `Hidden` 7, any other value 999.
+    /// Rank of the lock type for ordering: `Free` 0, `Ads_Inter` 1, `Ads_Reward` 2, 2 → 3, 3 → 4, `Share` 5,
+    /// `Time` 6, `Hidden` 7, any other value 999.
     std::int32_t ObjectLockTypeOrder() const;
     std::int32_t UnlockAdCount() const { return coloringObjectTableRaw->UnlockAdCount; }
     std::int32_t DioramaId() const { return coloringObjectTableRaw->DioramaId; }

@@ -6,8 +6,8 @@
 namespace TagManager {
 namespace {
 
-constexpr std::array<std::string_view, 8> objectLockTypeNames = {"Free",  "Ads_Reward", "Open_A", "Open_B",
-                                                                 "Share", "Time",       "Hidden", "Open_C"};
+constexpr std::array<std::string_view, 8> objectLockTypeNames = {
+    "Free", "Ads_Reward", "Open_A", "Open_B", "Share", "Time", "Hidden", "Ads_Inter"};
 constexpr std::array<std::string_view, 3> itemTypeNames = {"Bomb", "Hint", "Magic"};
 
 template <class E, std::size_t N>

@@ -22,7 +22,7 @@ public:
             Share = 4,
             Time = 5,
             Hidden = 6,
-            Open_C = 7,
+            Ads_Inter = 7,
         };
 
         enum class ItemType : std::int32_t { Bomb = 0, Hint = 1, Magic = 2 };

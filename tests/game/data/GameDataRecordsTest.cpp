@@ -211,7 +211,7 @@ TEST_F(GameDataRecordsTest, CompletionReportsCountTheGamesObjectsInThatStateThis
 TEST_F(GameDataRecordsTest, OnlySharedTimedAndHiddenObjectsAreLockedUntilUnlocked) {
     const std::pair<Lock, bool> cases[] = {
         {Lock::Free, false}, {Lock::Ads_Reward, false}, {Lock::Open_A, false}, {Lock::Open_B, false},
-        {Lock::Share, true}, {Lock::Time, true},        {Lock::Hidden, true},  {Lock::Open_C, false}};
+        {Lock::Share, true}, {Lock::Time, true},        {Lock::Hidden, true},  {Lock::Ads_Inter, false}};
     std::int32_t id = 1;
     for (auto [lock, locked] : cases) {
         ColoringObjectGameData object(AddObjectRow(id++, 1, lock, 1, 2));

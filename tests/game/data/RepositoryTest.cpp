@@ -100,7 +100,7 @@ TEST_F(RepositoryTest, ColouringObjectsSortBySortOrderLockRankAdvertCountThenId)
     };
     const Row rows[] = {
         {9, Lock::Hidden, 1, 0},     {8, Lock::Free, 1, 0},  {7, Lock::Free, 1, 0},
-        {6, Lock::Open_C, 1, 0},     {5, Lock::Share, 0, 0}, {4, Lock::Ads_Reward, 1, 2},
+        {6, Lock::Ads_Inter, 1, 0},  {5, Lock::Share, 0, 0}, {4, Lock::Ads_Reward, 1, 2},
         {3, Lock::Ads_Reward, 1, 1}, {2, Lock::Time, 1, 0},
     };
     ColoringObjectGameDataRepository repo;
@@ -109,7 +109,7 @@ TEST_F(RepositoryTest, ColouringObjectsSortBySortOrderLockRankAdvertCountThenId)
             AddObjectRow(r.id, 500, r.lock, r.sortOrder, r.unlockAdCount)));
     EXPECT_EQ(ObjectList(repo, 500), (std::vector<std::int32_t>{9, 8, 7, 6, 5, 4, 3, 2}));
     repo.Sort(500);
-    // 5 has the lowest sort order; then Free (7 before 8 by id), Open_C, Ads_Reward by advert count, Time,
+    // 5 has the lowest sort order; then Free (7 before 8 by id), Ads_Inter, Ads_Reward by advert count, Time,
     // Hidden.
     EXPECT_EQ(ObjectList(repo, 500), (std::vector<std::int32_t>{5, 7, 8, 6, 3, 4, 2, 9}));
     EXPECT_EQ(repo.CompareDioramaObjectCount(1, 5), -1);
@@ -120,9 +120,9 @@ TEST_F(RepositoryTest, ColouringObjectsSortBySortOrderLockRankAdvertCountThenId)
 
 TEST_F(RepositoryTest, LockTypeRanksFollowTheirOwnOrder) {
     const std::pair<Lock, std::int32_t> cases[] = {
-        {Lock::Free, 0},   {Lock::Open_C, 1}, {Lock::Ads_Reward, 2},
-        {Lock::Open_A, 3}, {Lock::Open_B, 4}, {Lock::Share, 5},
-        {Lock::Time, 6},   {Lock::Hidden, 7}, {static_cast<Lock>(12), 999},
+        {Lock::Free, 0},   {Lock::Ads_Inter, 1}, {Lock::Ads_Reward, 2},
+        {Lock::Open_A, 3}, {Lock::Open_B, 4},    {Lock::Share, 5},
+        {Lock::Time, 6},   {Lock::Hidden, 7},    {static_cast<Lock>(12), 999},
     };
     std::int32_t id = 1;
     for (auto [lock, rank] : cases)

@@ -285,7 +285,7 @@ TEST_F(TableDataManagerTest, RowsAsByteTables) {
 TEST_F(TableDataManagerTest, EveryColumnIsConsumedSoColumnsAfterReservedOnesReadRight) {
     TableDataManager::ReadTableRows<ColoringObjectTable>("C.bytes",
                                                          ColoringObject(103301, "Ads_Reward", 100033, -123456)
-                                                             .Then(ColoringObject(103302, "Open_C", 9))
+                                                             .Then(ColoringObject(103302, "Ads_Inter", 9))
                                                              .Bytes());
     auto row = *Table::ColoringObjectTable.Find(103301);
     EXPECT_EQ(row->ObjectTemplateFilePath, "DynamicAssets/Bundle/ColoringObject/Tree.json");
@@ -296,7 +296,7 @@ TEST_F(TableDataManagerTest, EveryColumnIsConsumedSoColumnsAfterReservedOnesRead
     EXPECT_EQ(row->HealingMsgStartID, 10);
     EXPECT_EQ(row->HealingMsgEndID, 12);
     EXPECT_EQ(row->SortOrder, 1);
-    EXPECT_EQ((*Table::ColoringObjectTable.Find(103302))->ObjectLockType, Lock::Open_C);
+    EXPECT_EQ((*Table::ColoringObjectTable.Find(103302))->ObjectLockType, Lock::Ads_Inter);
     EXPECT_EQ(row->NUM(), 103301);
 }
 
