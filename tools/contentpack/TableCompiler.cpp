@@ -127,6 +127,11 @@ std::optional<std::string> WriteColumn(Base::ByteWriter& w, const Column& column
         case ColumnType::Int32: {
             if (!value.is_number_integer())
                 return "must be a whole number";
+            // A number above the signed 64-bit range would wrap when taken as a signed one.
+            if (value.is_number_unsigned() &&
+                value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int32_t>::max()}) {
+                return "must fit in 32 bits";
+            }
             auto v = value.get<long long>();
             if (v < std::numeric_limits<std::int32_t>::min() ||
                 v > std::numeric_limits<std::int32_t>::max()) {

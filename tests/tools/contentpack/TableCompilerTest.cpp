@@ -77,8 +77,10 @@ TEST_F(TableCompilerTest, SampleTablesBuildAndLoadIntoTheGame) {
 
     // Every sample model is coloured somewhere, and every colouring object is a sample model.
     std::set<std::string> models;
-    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SourceDir() / "content" / "models")) {
-        if (entry.path().extension() == ".vox") models.insert(entry.path().stem().string());
+    for (const auto& entry :
+         std::filesystem::directory_iterator(TestSupport::SourceDir() / "content" / "models")) {
+        if (entry.path().extension() == ".vox")
+            models.insert(entry.path().stem().string());
     }
     ASSERT_EQ(models.size(), 6u);
     std::set<std::string> used;
@@ -125,6 +127,9 @@ TEST_F(TableCompilerTest, RefusesBadSourcesWithTheRowAndColumn) {
         {"ThemeTable", R"([{"Id": 1, "ThemeNameStringId": "", "Extra": 0}])", "row 1: unknown column Extra"},
         {"ThemeTable", R"([{"Id": "1", "ThemeNameStringId": ""}])", "Id must be a whole number"},
         {"ThemeTable", R"([{"Id": 4294967296, "ThemeNameStringId": ""}])", "Id must fit in 32 bits"},
+        {"ThemeTable", R"([{"Id": 18446744073709551615, "ThemeNameStringId": ""}])",
+         "Id must fit in 32 bits"},
+        {"ThemeTable", R"([{"Id": -2147483649, "ThemeNameStringId": ""}])", "Id must fit in 32 bits"},
         {"ThemeTable", R"([{"Id": 1.5, "ThemeNameStringId": ""}])", "Id must be a whole number"},
         {"ThemeTable", R"({"Id": 1})", "must be an array of rows"},
         {"ThemeTable", R"([{"Id": 1,)", "ThemeTable.json: "},
