@@ -298,6 +298,31 @@ TEST_F(GlobalTimerTest, ExactlyOneOfAnswerAndTimeOutEndsTheQuery) {
     EXPECT_EQ(answered + timedOut, 40);
 }
 
+TEST_F(GlobalTimerTest, TakingTheClockDownWhileTheAnswerArrivesLetsNothingReachIt) {
+    std::atomic<int> delayMicros{0};
+    SntpTestServer server([&](const auto&) {
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros.load()));
+        return SntpTestServer::MakeAnswer(NtpSeconds(NetworkTime()), 0);
+    });
+    UseServer(server);
+    for (int round = 0; round < 20; ++round) {
+        // Answers from at once to a millisecond later, so the teardown meets them at every stage.
+        delayMicros = round % 6 * 200;
+        std::atomic<int> ended{0};
+        Engine::Ref<GlobalTimer> timer = GlobalTimer::Instance();
+        timer->ConnectToTimeServer([&] { ++ended; });
+        ASSERT_TRUE(server.WaitForRequests(round + 1));
+        Engine::Object::Destroy(timer->GetGameObject());
+        Tick();
+        ASSERT_FALSE(timer);
+        int seen = ended.load();
+        EXPECT_LE(seen, 1) << round;
+        std::this_thread::sleep_for(5ms);
+        EXPECT_EQ(ended.load(), seen) << round;  // once the clock is gone no result reaches it
+        GlobalTimer::ResetForTests();
+    }
+}
+
 TEST_F(GlobalTimerTest, MillisecondsAreTruncated) {
     UseServer(silent);
     Engine::Ref<GlobalTimer> timer = GlobalTimer::Instance();
