@@ -39,7 +39,7 @@ public:
     Engine::Routine Execute() override {
         while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
             co_await Engine::NextFrame{};
-        _fsm->OnStateExitComplete();
+        _FSM->OnStateExitComplete();
     }
 };
 
