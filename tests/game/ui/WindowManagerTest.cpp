@@ -138,6 +138,40 @@ TEST_F(WindowManagerTest, AsynchronousLoadCachesTheWindowWithItsViewModel) {
     EXPECT_EQ(cover->ToolTipText->GetText(), "Loading...");
 }
 
+/// A locator whose asynchronous loads complete when the test says so.
+class PendingLocator : public Mvvm::IUIViewLocator {
+public:
+    Mvvm::WindowManager* GetDefaultWindowManager() override { return nullptr; }
+    Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> pending =
+        Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>>::Create();
+
+protected:
+    Engine::Component* LoadViewComponent(std::string_view, const ComponentMatch&) override { return nullptr; }
+    Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> LoadViewComponentAsync(std::string_view,
+                                                                                     ComponentMatch) override {
+        return pending;
+    }
+};
+
+TEST_F(WindowManagerTest, AnAsynchronousLoadThatOutlivesTheManagerLeavesItsWindowAlone) {
+    PendingLocator locator;
+    Engine::Coroutine running = client->StartCoroutine(gui->LoadWindowAsync<LoadingWindow>(
+        locator, Main(), BrimlowGUIManager::TemplatePath_LoadingWindow, nullptr));
+    ASSERT_TRUE(running.IsRunning());
+    Engine::Object::Destroy(gui->GetGameObject());
+    Tick();
+    // Another manager takes the old one's place, so a window could still be created.
+    Engine::GameObject::Create("GUI 2", nullptr, Engine::GameObject::TransformKind::Rect)
+        ->AddComponent<BrimlowGUIManager>();
+
+    auto* late = Engine::GameObject::Create("Late", nullptr, Engine::GameObject::TransformKind::Rect)
+                     ->AddComponent<LoadingWindow>();
+    locator.pending.SetResult(Engine::Ref<Engine::Component>(late));
+    Tick();
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_FALSE(late->IsCreated());
+}
+
 TEST_F(WindowManagerTest, BackKeyFollowsTheDecisionTable) {
     auto opener = std::make_shared<RecordingOpener>();
     gui->SetConfirmCancelDialogOpener(opener);
