@@ -43,6 +43,16 @@ public:
     }
 };
 
+/// Derived from the start-up state: only the start-up state itself holds the back key back.
+class DerivedStartupState : public Content::GameState::StartupGameState {
+public:
+    Engine::Routine Execute() override {
+        while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
+            co_await Engine::NextFrame{};
+        _FSM->OnStateExitComplete();
+    }
+};
+
 class RecordingOpener : public Content::IConfirmCancelDialogOpener {
 public:
     void ShowConfirmCancelDialogWindow(std::string_view message, std::string_view confirm,
@@ -240,6 +250,18 @@ TEST_F(WindowManagerTest, BackKeyFollowsTheDecisionTable) {
     opener->callback(-1);
     Tick();
     EXPECT_TRUE(Engine::Loop::HasQuit());
+}
+
+TEST_F(WindowManagerTest, OnlyTheExactLaunchAndStartupStatesHoldTheBackKeyBack) {
+    auto* backable = AddWindow<BackableWindow>(*Main(), "Dialog");
+    backable->Show(true);
+    client->StartGameState();
+    // Asked for while the launch state runs: its own request for the start-up state comes second.
+    client->StateMachine()->SetNextState<DerivedStartupState>(true, true);
+    Tick(2);
+    ASSERT_EQ(client->StateMachine()->GetActiveStateType(), std::type_index(typeid(DerivedStartupState)));
+    gui->BackKeyDown();
+    EXPECT_EQ(backable->backs, 1);
 }
 
 TEST_F(WindowManagerTest, TheLobbyWindowOpensItsThemeTabThroughItsViewModel) {
