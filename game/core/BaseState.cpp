@@ -5,8 +5,8 @@
 namespace GameFramework::FSM {
 
 void BaseState::Init(FiniteStateMachine& fsm) {
-    _fsm = &fsm;
-    _fsmContext = fsm.FSMContext();
+    _FSM = &fsm;
+    _FSMContext = fsm.FSMContext();
 }
 
 Engine::Routine BaseState::Execute() {

@@ -19,9 +19,9 @@ public:
 
 protected:
     /// The machine's context (the game client).
-    Engine::Ref<Engine::Object> _fsmContext;
+    Engine::Ref<Engine::Object> _FSMContext;
     StateInternalStates _stateInternalState = StateInternalStates::Inactive;
-    FiniteStateMachine* _fsm = nullptr;
+    FiniteStateMachine* _FSM = nullptr;
 };
 
 }  // namespace GameFramework::FSM

@@ -19,7 +19,7 @@ FiniteStateMachine::FiniteStateMachine(Engine::Component* behaviourContext,
                                        Engine::Ref<Engine::Object> context,
                                        std::optional<StateType> initialState,
                                        const std::vector<StateType>& states)
-    : _behaviourContext(behaviourContext), _fsmContext(std::move(context)) {
+    : _behaviourContext(behaviourContext), _FSMContext(std::move(context)) {
     for (const StateType& type : states)
         AddState(type);
     if (initialState) {

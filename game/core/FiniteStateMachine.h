@@ -66,7 +66,7 @@ public:
 
     std::optional<std::type_index> GetActiveStateType() const;
     std::optional<std::type_index> GetNextStateType() const;
-    const Engine::Ref<Engine::Object>& FSMContext() const { return _fsmContext; }
+    const Engine::Ref<Engine::Object>& FSMContext() const { return _FSMContext; }
     /// The type of the state that was active before the last switch; empty before the first one.
     const std::optional<std::type_index>& PrevActiveStateType() const { return _prevActiveStateType; }
 
@@ -75,7 +75,7 @@ private:
 
     std::map<std::type_index, std::unique_ptr<IState>> _states;
     Engine::Ref<Engine::Component> _behaviourContext;
-    Engine::Ref<Engine::Object> _fsmContext;
+    Engine::Ref<Engine::Object> _FSMContext;
     IState* _activeState = nullptr;
     IState* _nextState = nullptr;
     std::optional<std::type_index> _prevActiveStateType;

@@ -19,7 +19,7 @@ const Mvvm::Logger& Log() {
 }  // namespace
 
 Engine::Routine LaunchGameState::Execute() {
-    auto* client = dynamic_cast<Game::BrimlowGameClient*>(_fsmContext.Get());
+    auto* client = dynamic_cast<Game::BrimlowGameClient*>(_FSMContext.Get());
     if (auto splashTemplate = Engine::Resources::Load(TemplatePath_Splash)) {
         Engine::GameObject* copy = Engine::Instantiate(splashTemplate);
         splash = copy;
@@ -31,16 +31,16 @@ Engine::Routine LaunchGameState::Execute() {
     }
     co_await Engine::NextFrame{};
 
-    _fsm->SetNextState<StartupGameState>(true, false);
+    _FSM->SetNextState<StartupGameState>(true, false);
     while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
         co_await Engine::NextFrame{};
 
     EndExit();
-    _fsm->OnStateExitComplete();
+    _FSM->OnStateExitComplete();
 }
 
 void LaunchGameState::EndExit() {
-    if (auto* client = dynamic_cast<Game::BrimlowGameClient*>(_fsmContext.Get()))
+    if (auto* client = dynamic_cast<Game::BrimlowGameClient*>(_FSMContext.Get()))
         client->StartCoroutine(DestroySplash());
 }
 

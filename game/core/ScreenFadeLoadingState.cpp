@@ -36,7 +36,7 @@ Common::LoadingWindow* FindCover(Game::BrimlowGameClient* client) {
 }  // namespace
 
 Game::BrimlowGameClient* ScreenFadeLoadingState::Client() const {
-    return dynamic_cast<Game::BrimlowGameClient*>(_fsmContext.Get());
+    return dynamic_cast<Game::BrimlowGameClient*>(_FSMContext.Get());
 }
 
 Engine::Routine ScreenFadeLoadingState::LoadingStart() {

@@ -34,7 +34,7 @@ Engine::Routine StartupForTestPlayGameState::Execute() {
 
     co_await LoadingStart();
     EndExit();
-    _fsm->OnStateExitComplete();
+    _FSM->OnStateExitComplete();
 }
 
 void StartupForTestPlayGameState::EndExit() {

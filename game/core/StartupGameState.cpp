@@ -29,7 +29,7 @@ Engine::Routine StartupGameState::Execute() {
 
     co_await LoadingStart();
     EndExit();
-    _fsm->OnStateExitComplete();
+    _FSM->OnStateExitComplete();
 }
 
 void StartupGameState::EndExit() {

@@ -15,7 +15,7 @@ Engine::Routine StateMainMenu::Execute() {
     cover_.Load();
     frameCount_ = FindExampleWidget<Widgets::Text>(mainMenu_.Get(), "FrameCount");
     if (auto* play = FindExampleWidget<Widgets::Button>(mainMenu_.Get(), "PlayButton")) {
-        play->onClick.AddListener([this] { _fsm->SetNextState<StatePlay>(true, false); });
+        play->onClick.AddListener([this] { _FSM->SetNextState<StatePlay>(true, false); });
     }
 
     co_await Engine::Inline(cover_.Fade(1.0f, 0.0f));
@@ -34,7 +34,7 @@ Engine::Routine StateMainMenu::Execute() {
     mainMenu_.Reset();
     frameCount_.Reset();
     cover_.Destroy();
-    _fsm->SwitchState();
+    _FSM->SwitchState();
 }
 
 }  // namespace GameFramework::FSM

@@ -34,7 +34,7 @@ Engine::Routine StatePlay::Execute() {
     container_.Reset();
     targets_.clear();
     cover_.Destroy();
-    _fsm->SwitchState();
+    _FSM->SwitchState();
 }
 
 void StatePlay::PlaceTargets() {
@@ -71,7 +71,7 @@ void StatePlay::Shoot() {
     Paint(*it, Engine::Color::Red());
     targets_.erase(it);
     if (targets_.empty())
-        _fsm->SetNextState<StateMainMenu>(true, false);
+        _FSM->SetNextState<StateMainMenu>(true, false);
 }
 
 void StatePlay::Paint(const Target& target, const Engine::Color& color) {

@@ -91,8 +91,12 @@ public:
     template <class T>
     Engine::Routine LoadWindowAsync(Mvvm::IUIViewLocator& locator, Mvvm::WindowManager* container,
                                     std::string path, std::shared_ptr<Mvvm::ObservableObject> viewModel) {
+        Engine::Ref<BrimlowGUIManager> self(this);
         auto load = locator.LoadWindowAsync<T>(container, path);
         co_await load;
+        // The routine may run on another host than this manager, which can be gone by now.
+        if (!self)
+            co_return;
         if (load.Exception()) {
             Log().Warn("Can't load the window '" + path + "': " + load.ErrorMessage());
             co_return;

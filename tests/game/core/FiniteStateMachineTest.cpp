@@ -42,7 +42,7 @@ public:
         for (int i = 0; i < ExitFrames; ++i)
             co_await Engine::NextFrame{};
         journal.push_back(std::string("left ") + Label() + At());
-        _fsm->OnStateExitComplete();
+        _FSM->OnStateExitComplete();
     }
     void BeginExit() override { journal.push_back(std::string("told ") + Label() + At()); }
 

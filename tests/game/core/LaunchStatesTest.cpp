@@ -115,6 +115,18 @@ TEST_F(LaunchStatesTest, LaunchShowsTheSplashForAFrameAndRemovesIt2SecondsAfterL
     EXPECT_FALSE(launch->splash);
 }
 
+TEST_F(LaunchStatesTest, WithoutASplashTemplateTheLaunchStillHandsOverAFrameLater) {
+    std::filesystem::remove(Resources() / "Prefabs/GUI/Splash.json");
+    client->StartGameState();
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "No splash at 'Prefabs/GUI/Splash'"));
+    auto* launch = client->StateMachine()->GetState<LaunchGameState>();
+    EXPECT_FALSE(launch->splash);
+    Tick(1, 0.25f);
+    EXPECT_EQ(Active(), std::type_index(typeid(StartupGameState)));
+    Tick(10, 0.25f);  // the splash removal finds nothing to remove
+    EXPECT_FALSE(launch->splash);
+}
+
 TEST_F(LaunchStatesTest, StartupLeavesBehindTheCoverAndDismissesItsWindow) {
     const float dt = 0.25f;
     const std::int64_t start = Engine::Time::GetFrameCount();

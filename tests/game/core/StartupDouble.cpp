@@ -65,7 +65,7 @@ Engine::Routine AfterStartupState::Execute() {
     while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
         co_await Engine::NextFrame{};
     co_await LoadingStart();
-    _fsm->OnStateExitComplete();
+    _FSM->OnStateExitComplete();
 }
 
 void InstallStartupDouble(const std::filesystem::path& resources) {

@@ -39,7 +39,17 @@ public:
     Engine::Routine Execute() override {
         while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
             co_await Engine::NextFrame{};
-        _fsm->OnStateExitComplete();
+        _FSM->OnStateExitComplete();
+    }
+};
+
+/// Derived from the start-up state: only the start-up state itself holds the back key back.
+class DerivedStartupState : public Content::GameState::StartupGameState {
+public:
+    Engine::Routine Execute() override {
+        while (_stateInternalState == GameFramework::FSM::StateInternalStates::Execute)
+            co_await Engine::NextFrame{};
+        _FSM->OnStateExitComplete();
     }
 };
 
@@ -138,6 +148,40 @@ TEST_F(WindowManagerTest, AsynchronousLoadCachesTheWindowWithItsViewModel) {
     EXPECT_EQ(cover->ToolTipText->GetText(), "Loading...");
 }
 
+/// A locator whose asynchronous loads complete when the test says so.
+class PendingLocator : public Mvvm::IUIViewLocator {
+public:
+    Mvvm::WindowManager* GetDefaultWindowManager() override { return nullptr; }
+    Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> pending =
+        Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>>::Create();
+
+protected:
+    Engine::Component* LoadViewComponent(std::string_view, const ComponentMatch&) override { return nullptr; }
+    Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> LoadViewComponentAsync(std::string_view,
+                                                                                     ComponentMatch) override {
+        return pending;
+    }
+};
+
+TEST_F(WindowManagerTest, AnAsynchronousLoadThatOutlivesTheManagerLeavesItsWindowAlone) {
+    PendingLocator locator;
+    Engine::Coroutine running = client->StartCoroutine(gui->LoadWindowAsync<LoadingWindow>(
+        locator, Main(), BrimlowGUIManager::TemplatePath_LoadingWindow, nullptr));
+    ASSERT_TRUE(running.IsRunning());
+    Engine::Object::Destroy(gui->GetGameObject());
+    Tick();
+    // Another manager takes the old one's place, so a window could still be created.
+    Engine::GameObject::Create("GUI 2", nullptr, Engine::GameObject::TransformKind::Rect)
+        ->AddComponent<BrimlowGUIManager>();
+
+    auto* late = Engine::GameObject::Create("Late", nullptr, Engine::GameObject::TransformKind::Rect)
+                     ->AddComponent<LoadingWindow>();
+    locator.pending.SetResult(Engine::Ref<Engine::Component>(late));
+    Tick();
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_FALSE(late->IsCreated());
+}
+
 TEST_F(WindowManagerTest, BackKeyFollowsTheDecisionTable) {
     auto opener = std::make_shared<RecordingOpener>();
     gui->SetConfirmCancelDialogOpener(opener);
@@ -206,6 +250,18 @@ TEST_F(WindowManagerTest, BackKeyFollowsTheDecisionTable) {
     opener->callback(-1);
     Tick();
     EXPECT_TRUE(Engine::Loop::HasQuit());
+}
+
+TEST_F(WindowManagerTest, OnlyTheExactLaunchAndStartupStatesHoldTheBackKeyBack) {
+    auto* backable = AddWindow<BackableWindow>(*Main(), "Dialog");
+    backable->Show(true);
+    client->StartGameState();
+    // Asked for while the launch state runs: its own request for the start-up state comes second.
+    client->StateMachine()->SetNextState<DerivedStartupState>(true, true);
+    Tick(2);
+    ASSERT_EQ(client->StateMachine()->GetActiveStateType(), std::type_index(typeid(DerivedStartupState)));
+    gui->BackKeyDown();
+    EXPECT_EQ(backable->backs, 1);
 }
 
 TEST_F(WindowManagerTest, TheLobbyWindowOpensItsThemeTabThroughItsViewModel) {
