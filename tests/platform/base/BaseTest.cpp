@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "platform/base/Clock.h"
@@ -86,6 +87,19 @@ TEST(MainThreadTest, PostFromOtherThreadsRunsOnDrainInOrder) {
     EXPECT_TRUE(ran.empty());
     MainThread::Drain();
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(MainThreadTest, AFailingActionIsLoggedAndTheRestStillRun) {
+    MainThread::Clear();
+    LogCapture capture;
+    std::vector<int> ran;
+    MainThread::Post([] { throw std::runtime_error("broken"); });
+    MainThread::Post([] { throw 42; });
+    MainThread::Post([&ran] { ran.push_back(1); });
+    EXPECT_NO_THROW(MainThread::Drain());
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "broken"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
 }
 
 TEST(ClockTest, ManualSourceReplacesSystemClock) {
