@@ -161,17 +161,27 @@ void World::DisableComponent(Component* c) {
     CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
-/// OnDisable and OnDestroy for every component below `o`, children first.
+/// OnDisable and OnDestroy for every component below `o`, children first. Stops early when a hook
+/// destroyed `o` at once (with an ancestor): its teardown has run then.
 void World::TeardownHooks(GameObject* o) {
-    for (std::size_t i = 0; i < o->Children().size(); ++i) TeardownHooks(o->Children()[i].get());
+    Ref<GameObject> self(o);
+    for (std::size_t i = 0; i < o->Children().size(); ++i) {
+        TeardownHooks(o->Children()[i].get());
+        if (!self)
+            return;
+    }
     for (std::size_t i = o->Components().size(); i-- > 0;) {
         if (i >= o->Components().size()) continue;
         Component* c = o->Components()[i].get();
         RoutineScheduler::StopHostedBy(c);
         DisableComponent(c);
+        if (!self)
+            return;
         if (c->awoken_) {
             c->awoken_ = false;
             CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+            if (!self)
+                return;
         }
         RoutineScheduler::StopHostedBy(c);
     }
@@ -231,7 +241,10 @@ void World::DestroyNow(Object* object) {
         return;
     }
     if (auto* o = dynamic_cast<GameObject*>(object)) {
+        Ref<GameObject> self(o);
         TeardownHooks(o);
+        if (!self)
+            return;  // a hook destroyed it already, with an ancestor
         std::unique_ptr<GameObject> owned = DetachFromOwner(o);
         return;  // `owned` deletes the object with its children and components
     }
@@ -241,12 +254,15 @@ void World::DestroyNow(Object* object) {
             Base::Log::Error("Can't destroy the Transform of '" + o->Name() + "'; destroy the object instead");
             return;
         }
+        Ref<Component> self(c);
         RoutineScheduler::StopHostedBy(c);
         DisableComponent(c);
-        if (c->awoken_) {
+        if (self && c->awoken_) {
             c->awoken_ = false;
             CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
+        if (!self)
+            return;  // a hook destroyed its object at once
         auto& list = o->components_;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
         if (it != list.end()) {
@@ -339,8 +355,15 @@ void World::SendApplicationQuit() {
 
 void World::TeardownAll() {
     State& s = S();
-    while (!s.scenes.empty()) DestroyScene(s.scenes.back().get());
-    if (s.persistent) DestroyScene(s.persistent.get());
+    // Teardown hooks and destructors may make objects (a helper made on first use); those go too.
+    for (int round = 0; round < 8 && (!s.scenes.empty() || s.persistent); ++round) {
+        while (!s.scenes.empty())
+            DestroyScene(s.scenes.back().get());
+        if (s.persistent)
+            DestroyScene(s.persistent.get());
+    }
+    if (!s.scenes.empty() || s.persistent)
+        Base::Log::Error("Objects were still being made when everything was torn down");
     s.active = nullptr;
     s.pendingStarts.clear();
     s.pendingDestroys.clear();

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/base/MainThread.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/RenderBackend.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/EngineTest.h"
 
@@ -96,6 +100,60 @@ TEST_F(LifecycleTest, DestroyedObjectRefReadsEmptyFromTheEndOfThatFrame) {
     EXPECT_FALSE(object);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(object, nullptr);
+}
+
+/// Runs an action in its OnDestroy.
+class OnDestroyAction : public Engine::Component {
+public:
+    std::function<void(OnDestroyAction&)> action;
+    void OnDestroy() override {
+        if (action)
+            action(*this);
+    }
+};
+
+TEST_F(LifecycleTest, AHookThatDestroysAnAncestorAtOnceEndsTheTeardownSafely) {
+    // The object's hook takes down its parent (and so itself) while its own destroy is under way.
+    Probe* parent = MakeProbe("parent");
+    Probe* child = MakeProbe("child", parent->GetTransform());
+    child->GetGameObject()->AddComponent<OnDestroyAction>()->action = [](OnDestroyAction& self) {
+        Object::DestroyImmediate(self.GetGameObject()->Parent());
+    };
+    Ref<GameObject> parentRef(parent->GetGameObject());
+    Tick();
+    journal.clear();
+    Object::Destroy(child->GetGameObject());
+    Tick();
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child:OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent:OnDestroy"), 1);
+
+    // A component whose hook destroys its own object at once.
+    Probe* holder = MakeProbe("holder");
+    auto* action = holder->GetGameObject()->AddComponent<OnDestroyAction>();
+    action->action = [](OnDestroyAction& self) { Object::DestroyImmediate(self.GetGameObject()); };
+    Ref<GameObject> holderRef(holder->GetGameObject());
+    Object::Destroy(action);
+    Tick();
+    EXPECT_FALSE(holderRef);
+}
+
+TEST_F(LifecycleTest, TeardownAlsoRemovesWhatTeardownHooksMake) {
+    for (bool kept : {false, true}) {
+        Probe* p = MakeProbe("maker");
+        if (kept)
+            Engine::SceneManager::DontDestroyOnLoad(p->GetGameObject());
+        p->GetGameObject()->AddComponent<OnDestroyAction>()->action = [kept](OnDestroyAction&) {
+            GameObject* straggler = GameObject::Create("straggler");
+            if (kept)
+                Engine::SceneManager::DontDestroyOnLoad(straggler);
+        };
+        Engine::Loop::Reset();
+        EXPECT_EQ(Engine::SceneManager::SceneCount(), 0) << "kept " << kept;
+        int left = 0;
+        Engine::World::ForEachObject([&](GameObject*) { return ++left, true; }, true);
+        EXPECT_EQ(left, 0) << "kept " << kept;
+    }
 }
 
 TEST_F(LifecycleTest, TimedDestroyWaitsForGameTime) {
