@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/RectTransform.h"
@@ -77,6 +78,32 @@ TEST_F(TemplateTest, TemplateWithReferencesLoadsAndInstantiates) {
     GameObject* third = Engine::Instantiate(copy);
     EXPECT_NEAR(third->GetTransform()->LocalPosition().x, 7.0f, 1e-5f);
     EXPECT_EQ(third->GetComponent<Probe>()->target->Name(), "Head");
+}
+
+/// Notes where its object is when it wakes.
+class AwakePlacement : public Engine::Component {
+public:
+    static inline Vector3 position;
+    static inline Engine::Quaternion rotation;
+    void Awake() override {
+        position = GetTransform()->Position();
+        rotation = GetTransform()->Rotation();
+    }
+};
+
+TEST_F(TemplateTest, InstantiateAtAPlacementIsThereBeforeItsFirstAwake) {
+    Write("Prefabs/Placed.json", R"({"name": "Placed", "transform": {"position": [1, 2, 3]},
+                                     "components": [{"type": "AwakePlacement"}]})");
+    auto t = Engine::Resources::Load("Prefabs/Placed");
+    ASSERT_TRUE(t);
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetPosition(Vector3(10, 0, 0));
+    Engine::Quaternion turn = Engine::Quaternion::Euler(0, 90, 0);
+    GameObject* copy = Engine::Instantiate(t, Vector3(4, 5, 6), turn, parent->GetTransform());
+    ASSERT_TRUE(copy);
+    EXPECT_NEAR(Vector3::Distance(AwakePlacement::position, Vector3(4, 5, 6)), 0.0f, 1e-4f);
+    EXPECT_NEAR(Engine::Quaternion::Angle(AwakePlacement::rotation, turn), 0.0f, 1e-2f);
+    EXPECT_NEAR(copy->GetTransform()->LocalPosition().x, -6.0f, 1e-4f);
 }
 
 TEST_F(TemplateTest, InstantiateUnderParentKeepsLocalPlacement) {
@@ -216,3 +243,5 @@ TEST_F(SceneTest, MissingSceneFailsTheOperation) {
 
 }  // namespace
 }  // namespace EngineTests
+
+REGISTER_COMPONENT(EngineTests::AwakePlacement)
