@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -151,10 +152,43 @@ TEST_F(TemplateTest, MissingTemplateLogsAndReturnsNull) {
 }
 
 TEST_F(TemplateTest, WrongFieldKindIsLoggedAndLeavesTheDefault) {
-    Write("Prefabs/Typo.json", R"({"name": "T", "components": [{"type": "Probe", "speed": "fast"}]})");
-    GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/Typo"));
-    EXPECT_EQ(copy->GetComponent<Probe>()->speed, 0.0f);
-    EXPECT_TRUE(log.Contains("T: Probe.speed: expected a number"));
+    // A number a float cannot hold is as wrong as a text.
+    for (std::string speed : {"\"fast\"", "1e300", "-1e39", "[1]"}) {
+        log.Clear();
+        Engine::Assets::ClearCache();
+        Write("Prefabs/Typo.json",
+              R"({"name": "T", "components": [{"type": "Probe", "speed": )" + speed + "}]}");
+        GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/Typo"));
+        ASSERT_TRUE(copy) << speed;
+        EXPECT_EQ(copy->GetComponent<Probe>()->speed, 0.0f) << speed;
+        EXPECT_TRUE(log.Contains("T: Probe.speed: expected a number")) << speed;
+    }
+}
+
+TEST(MaterialTest, DecodesItsPropertiesAndRefusesNumbersOutOfRange) {
+    auto decode = [](const std::string& text, std::string& error) {
+        return Engine::Material::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), nullptr, "m.json",
+            error);
+    };
+    std::string error;
+    auto m = decode(R"({"shader": "Voxel", "renderQueue": 3000, "floats": {"_Glow": 0.5},
+                        "colors": {"_Color": [1, 0.5, 0]}, "textures": {"_MainTex": "t.png"}})",
+                    error);
+    ASSERT_TRUE(m) << error;
+    EXPECT_EQ(m->Shader(), "Voxel");
+    EXPECT_EQ(m->RenderQueue(), 3000);
+    EXPECT_FLOAT_EQ(m->GetFloat("_Glow"), 0.5f);
+    EXPECT_FLOAT_EQ(m->GetColor("_Color").g, 0.5f);
+    EXPECT_FLOAT_EQ(m->GetColor("_Color").a, 1.0f);
+    EXPECT_EQ(m->GetTexture("_MainTex"), "t.png");
+    for (std::string bad : {R"({"renderQueue": 1e300})", R"({"renderQueue": 3000000000})",
+                            R"({"floats": {"a": 1e300}})", R"({"floats": {"a": "x"}})",
+                            R"({"colors": {"c": [1e300, 0, 0]}})", R"({"colors": {"c": [1, 0]}})", "[1, 2"}) {
+        error.clear();
+        EXPECT_FALSE(decode(bad, error)) << bad;
+        EXPECT_NE(error.find("m.json"), std::string::npos) << bad;
+    }
 }
 
 TEST_F(TemplateTest, ReferenceToAnObjectWithoutTheComponentStaysEmpty) {
