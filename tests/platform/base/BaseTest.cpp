@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -108,6 +109,20 @@ TEST(ClockTest, ManualSourceReplacesSystemClock) {
     manual->AdvanceMilliseconds(1500);
     EXPECT_EQ(Clock::BootMilliseconds(), 101'500);
     EXPECT_DOUBLE_EQ(Clock::MonotonicSeconds(), 1.5);
+}
+
+TEST(ClockTest, ReadersOnOtherThreadsSurviveASourceChange) {
+    std::atomic<bool> stop{false};
+    std::thread reader([&stop] {
+        while (!stop.load())
+            (void)Clock::MonotonicSeconds();
+    });
+    for (int i = 0; i < 20000; ++i)
+        Clock::SetSource(std::make_shared<ManualTimeSource>());
+    stop = true;
+    reader.join();
+    Clock::SetSource(nullptr);
+    EXPECT_GT(Clock::HighResolutionFrequency(), 0);
 }
 
 }  // namespace
