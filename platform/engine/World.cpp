@@ -60,6 +60,22 @@ bool VisitObjects(GameObject* o, const std::function<bool(GameObject*)>& visit, 
     return true;
 }
 
+std::vector<Ref<Component>> ComponentRefs(const GameObject& o) {
+    std::vector<Ref<Component>> refs;
+    refs.reserve(o.Components().size());
+    for (auto& c : o.Components())
+        refs.emplace_back(c.get());
+    return refs;
+}
+
+std::vector<Ref<GameObject>> ChildRefs(const GameObject& o) {
+    std::vector<Ref<GameObject>> refs;
+    refs.reserve(o.Children().size());
+    for (auto& child : o.Children())
+        refs.emplace_back(child.get());
+    return refs;
+}
+
 std::string DescribeComponent(Component* c) {
     std::string type = c->TypeName().empty() ? std::string(typeid(*c).name()) : c->TypeName();
     return type + " on '" + c->ObjectName() + "'";
@@ -189,30 +205,36 @@ void World::TeardownHooks(GameObject* o) {
 
 void World::OnComponentAdded(Component* component) { ActivateComponent(component); }
 
+// Both walks go over snapshots: a hook may destroy a sibling at once or move a child away.
 void World::ActivateSubtree(GameObject* object) {
     if (!object->ActiveInHierarchy()) return;
     Ref<GameObject> self(object);
-    for (std::size_t i = 0; i < object->Components().size(); ++i) {
-        ActivateComponent(object->Components()[i].get());
+    for (auto& component : ComponentRefs(*object)) {
+        if (component && component->GetGameObject() == object)
+            ActivateComponent(component.Get());
         if (!self || !object->ActiveInHierarchy()) return;
     }
-    std::vector<Ref<GameObject>> children;
-    for (auto& child : object->Children()) children.emplace_back(child.get());
-    for (auto& child : children) {
+    for (auto& child : ChildRefs(*object)) {
         if (child && child->Parent() == object && child->ActiveSelf()) ActivateSubtree(child.Get());
         if (!self || !object->ActiveInHierarchy()) return;
     }
 }
 
 void World::DeactivateSubtree(GameObject* object) {
-    for (std::size_t i = 0; i < object->Components().size(); ++i) {
-        Component* c = object->Components()[i].get();
-        RoutineScheduler::StopHostedBy(c);
-        DisableComponent(c);
+    Ref<GameObject> self(object);
+    for (auto& component : ComponentRefs(*object)) {
+        if (Component* c = component.Get(); c && c->GetGameObject() == object) {
+            RoutineScheduler::StopHostedBy(c);
+            DisableComponent(c);
+        }
+        if (!self || object->ActiveInHierarchy())
+            return;  // gone, or a hook switched it back on
     }
-    for (std::size_t i = 0; i < object->Children().size(); ++i) {
-        GameObject* child = object->Children()[i].get();
-        if (child->ActiveSelf()) DeactivateSubtree(child);
+    for (auto& child : ChildRefs(*object)) {
+        if (child && child->Parent() == object && child->ActiveSelf())
+            DeactivateSubtree(child.Get());
+        if (!self || object->ActiveInHierarchy())
+            return;
     }
 }
 

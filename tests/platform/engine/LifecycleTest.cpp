@@ -138,6 +138,52 @@ TEST_F(LifecycleTest, AHookThatDestroysAnAncestorAtOnceEndsTheTeardownSafely) {
     EXPECT_FALSE(holderRef);
 }
 
+/// Runs an action in its Awake or OnDisable.
+class HookAction : public Engine::Component {
+public:
+    std::function<void(HookAction&)> onAwake, onDisable;
+    void Awake() override {
+        if (onAwake)
+            onAwake(*this);
+    }
+    void OnDisable() override {
+        if (onDisable)
+            onDisable(*this);
+    }
+};
+
+TEST_F(LifecycleTest, AHookThatDestroysAnEarlierSiblingAtOnceSkipsNoComponent) {
+    // The second component takes the first one down while the object switches on, or off: the third
+    // still gets its hooks.
+    for (bool switchingOn : {true, false}) {
+        GameObject* o = GameObject::Create("o");
+        if (switchingOn)
+            o->SetActive(false);
+        auto* first = o->AddComponent<HookAction>();
+        auto* second = o->AddComponent<HookAction>();
+        Probe* third = o->AddComponent<Probe>();
+        third->label = "third";
+        auto destroyFirst = [first](HookAction&) { Object::DestroyImmediate(first); };
+        journal.clear();
+        if (switchingOn) {
+            second->onAwake = destroyFirst;
+            o->SetActive(true);
+            EXPECT_EQ(journal, (Strings{"third:Awake", "third:OnEnable"}));
+            EXPECT_TRUE(third->IsActiveAndEnabled());
+        } else {
+            Engine::Coroutine running = third->StartCoroutine([]() -> Engine::Routine {
+                for (;;)
+                    co_await Engine::NextFrame{};
+            }());
+            second->onDisable = destroyFirst;
+            o->SetActive(false);
+            EXPECT_EQ(journal, (Strings{"third:OnDisable"}));
+            EXPECT_FALSE(third->IsActiveAndEnabled());
+            EXPECT_FALSE(running.IsRunning());
+        }
+    }
+}
+
 TEST_F(LifecycleTest, TeardownAlsoRemovesWhatTeardownHooksMake) {
     for (bool kept : {false, true}) {
         Probe* p = MakeProbe("maker");
