@@ -181,14 +181,17 @@ void World::DisableComponent(Component* c) {
 /// destroyed `o` at once (with an ancestor): its teardown has run then.
 void World::TeardownHooks(GameObject* o) {
     Ref<GameObject> self(o);
-    for (std::size_t i = 0; i < o->Children().size(); ++i) {
-        TeardownHooks(o->Children()[i].get());
+    for (auto& child : ChildRefs(*o)) {
+        if (child && child->Parent() == o)
+            TeardownHooks(child.Get());
         if (!self)
             return;
     }
-    for (std::size_t i = o->Components().size(); i-- > 0;) {
-        if (i >= o->Components().size()) continue;
-        Component* c = o->Components()[i].get();
+    auto components = ComponentRefs(*o);
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        Component* c = it->Get();
+        if (!c || c->GetGameObject() != o)
+            continue;
         RoutineScheduler::StopHostedBy(c);
         DisableComponent(c);
         if (!self)

@@ -184,6 +184,24 @@ TEST_F(LifecycleTest, AHookThatDestroysAnEarlierSiblingAtOnceSkipsNoComponent) {
     }
 }
 
+TEST_F(LifecycleTest, DestroyReachesEveryChildWhenOneDestroysAnEarlierSiblingAtOnce) {
+    Probe* parent = MakeProbe("parent");
+    Probe* a = MakeProbe("a", parent->GetTransform());
+    Probe* b = MakeProbe("b", parent->GetTransform());
+    MakeProbe("c", parent->GetTransform());
+    GameObject* first = a->GetGameObject();
+    b->GetGameObject()->AddComponent<OnDestroyAction>()->action = [first](OnDestroyAction&) {
+        Object::DestroyImmediate(first);
+    };
+    Tick();
+    journal.clear();
+    Object::Destroy(parent->GetGameObject());
+    Tick();
+    for (const char* name : {"a", "b", "c", "parent"}) {
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(name) + ":OnDestroy"), 1) << name;
+    }
+}
+
 TEST_F(LifecycleTest, TeardownAlsoRemovesWhatTeardownHooksMake) {
     for (bool kept : {false, true}) {
         Probe* p = MakeProbe("maker");
