@@ -299,9 +299,13 @@ void World::DestroyNow(Object* object) {
 
 void World::DestroyScene(Scene* scene) {
     State& s = S();
-    for (GameObject* root : scene->GetRootGameObjects()) {
-        Ref<GameObject> ref(root);
-        if (ref) TeardownHooks(root);
+    // Handles taken before any hook runs: one root's hook may destroy another root at once.
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : scene->GetRootGameObjects())
+        roots.emplace_back(root);
+    for (auto& root : roots) {
+        if (root)
+            TeardownHooks(root.Get());
     }
     scene->loaded_ = false;
     std::unique_ptr<Scene> owned;

@@ -202,6 +202,20 @@ TEST_F(LifecycleTest, DestroyReachesEveryChildWhenOneDestroysAnEarlierSiblingAtO
     }
 }
 
+TEST_F(LifecycleTest, TeardownOfAllRootsSurvivesARootDestroyingALaterRootAtOnce) {
+    Probe* first = MakeProbe("first");
+    Probe* second = MakeProbe("second");
+    GameObject* later = second->GetGameObject();
+    first->GetGameObject()->AddComponent<OnDestroyAction>()->action = [later](OnDestroyAction&) {
+        Object::DestroyImmediate(later);
+    };
+    Tick();
+    journal.clear();
+    Engine::Loop::Reset();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "first:OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "second:OnDestroy"), 1);
+}
+
 TEST_F(LifecycleTest, TeardownAlsoRemovesWhatTeardownHooksMake) {
     for (bool kept : {false, true}) {
         Probe* p = MakeProbe("maker");
