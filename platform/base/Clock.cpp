@@ -41,9 +41,9 @@ std::int64_t SystemTimeSource::HighResolutionTicks() {
 
 std::int64_t SystemTimeSource::HighResolutionFrequency() { return 1'000'000'000; }
 
-TimeSource& Clock::Source() {
+std::shared_ptr<TimeSource> Clock::Source() {
     std::lock_guard lock(SourceMutex());
-    return *Installed();
+    return Installed();
 }
 
 void Clock::SetSource(std::shared_ptr<TimeSource> source) {

@@ -51,16 +51,19 @@ public:
 /// The installed time source.
 class Clock {
 public:
-    static TimeSource& Source();
+    /// The installed source; the handle keeps it alive while another thread installs a new one.
+    static std::shared_ptr<TimeSource> Source();
     /// Installs a source (the system source again when empty).
     static void SetSource(std::shared_ptr<TimeSource> source);
 
-    static std::int64_t UtcUnixMicroseconds() { return Source().UtcUnixMicroseconds(); }
-    static std::int64_t BootMilliseconds() { return Source().BootMilliseconds(); }
-    static std::int64_t HighResolutionTicks() { return Source().HighResolutionTicks(); }
-    static std::int64_t HighResolutionFrequency() { return Source().HighResolutionFrequency(); }
+    static std::int64_t UtcUnixMicroseconds() { return Source()->UtcUnixMicroseconds(); }
+    static std::int64_t BootMilliseconds() { return Source()->BootMilliseconds(); }
+    static std::int64_t HighResolutionTicks() { return Source()->HighResolutionTicks(); }
+    static std::int64_t HighResolutionFrequency() { return Source()->HighResolutionFrequency(); }
     static double MonotonicSeconds() {
-        return static_cast<double>(HighResolutionTicks()) / static_cast<double>(HighResolutionFrequency());
+        std::shared_ptr<TimeSource> source = Source();
+        return static_cast<double>(source->HighResolutionTicks()) /
+               static_cast<double>(source->HighResolutionFrequency());
     }
 };
 

@@ -40,6 +40,8 @@ void MainThread::Drain() {
             action();
         } catch (const std::exception& e) {
             Log::Error(std::string("Posted action failed: ") + e.what());
+        } catch (...) {
+            Log::Error("Posted action failed with an unknown error");
         }
     }
 }

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-std::map<Assets::Key, std::weak_ptr<void>>& Assets::Cache() {
-    static std::map<Key, std::weak_ptr<void>> cache;
+std::map<Assets::Key, Assets::Entry>& Assets::Cache() {
+    static std::map<Key, Entry> cache;
     return cache;
 }
 

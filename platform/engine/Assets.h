@@ -51,7 +51,12 @@ public:
                                    std::string* error = nullptr) {
         std::string file = A::FileFor(path);
         Key key{source.get(), std::type_index(typeid(A)), file};
-        if (auto cached = Cache()[key].lock()) return std::static_pointer_cast<A>(cached);
+        Entry& entry = Cache()[key];
+        // A source that died leaves its address free for a new one: its entries answer only while it lives.
+        if (!entry.source.expired()) {
+            if (auto cached = entry.asset.lock())
+                return std::static_pointer_cast<A>(cached);
+        }
         std::string failure;
         auto bytes = source->Read(file, &failure);
         std::shared_ptr<A> asset;
@@ -62,7 +67,7 @@ public:
             if (error) *error = failure;
             return nullptr;
         }
-        Cache()[key] = asset;
+        Cache()[key] = Entry{asset, source};
         return asset;
     }
 
@@ -83,7 +88,11 @@ private:
             return file < o.file;
         }
     };
-    static std::map<Key, std::weak_ptr<void>>& Cache();
+    struct Entry {
+        std::weak_ptr<void> asset;
+        std::weak_ptr<AssetSource> source;
+    };
+    static std::map<Key, Entry>& Cache();
 };
 
 /// Raw bytes of an asset file, with its text.

@@ -1,6 +1,7 @@
 #include "platform/engine/FieldReader.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/JsonNumber.h"
 #include "platform/engine/Template.h"
 
 namespace Engine {
@@ -54,11 +55,10 @@ bool FieldReader::ReadValue(const nlohmann::json& v, bool& out, const std::strin
 }
 
 bool FieldReader::ReadValue(const nlohmann::json& v, int& out, const std::string& name) {
-    if (!v.is_number_integer()) {
+    if (!JsonNumber::ToInt(v, out)) {
         Error(name, "expected an integer");
         return false;
     }
-    out = v.get<int>();
     return true;
 }
 
@@ -72,11 +72,10 @@ bool FieldReader::ReadValue(const nlohmann::json& v, std::int64_t& out, const st
 }
 
 bool FieldReader::ReadValue(const nlohmann::json& v, float& out, const std::string& name) {
-    if (!v.is_number()) {
+    if (!JsonNumber::ToFloat(v, out)) {
         Error(name, "expected a number");
         return false;
     }
-    out = v.get<float>();
     return true;
 }
 
@@ -103,8 +102,8 @@ namespace {
 bool Numbers(const nlohmann::json& v, std::size_t minCount, std::size_t maxCount, float* out) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
+        if (!JsonNumber::ToFloat(v[i], out[i]))
+            return false;
     }
     return true;
 }

@@ -61,6 +61,9 @@ public:
     const std::shared_ptr<AssetSource>& Source() const;
     void Error(std::string_view name, std::string_view what) const;
 
+    /// Reads a field into `out`. A reference (`Ref<T>`, also inside a vector) is filled in only once every
+    /// object of the copy exists, after Deserialize returned: read it straight into a member of the
+    /// component, never into a local that is copied afterwards.
     template <class T>
     void Read(std::string_view name, T& out) {
         if (const nlohmann::json* v = Raw(name)) ReadValue(*v, out, std::string(name));

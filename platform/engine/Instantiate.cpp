@@ -71,10 +71,17 @@ private:
     std::shared_ptr<const Template> source_;
 
 public:
-    static GameObject* Place(std::unique_ptr<GameObject> object, Transform* parent, bool worldPositionStays);
+    /// World placement given by the caller, applied before the copy's first hook.
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    static GameObject* Place(std::unique_ptr<GameObject> object, Transform* parent, bool worldPositionStays,
+                             const Placement* placement = nullptr);
 };
 
-GameObject* TemplateInstantiator::Place(std::unique_ptr<GameObject> object, Transform* parent, bool worldPositionStays) {
+GameObject* TemplateInstantiator::Place(std::unique_ptr<GameObject> object, Transform* parent, bool worldPositionStays,
+                                        const Placement* placement) {
     GameObject* raw = object.get();
     Transform* t = raw->GetTransform();
     Vector3 position = t->LocalPosition();
@@ -91,11 +98,15 @@ GameObject* TemplateInstantiator::Place(std::unique_ptr<GameObject> object, Tran
     } else {
         World::AddRoot(World::EnsureActiveScene(), std::move(object));
     }
+    if (placement) t->SetPositionAndRotation(placement->position, placement->rotation);
     World::ActivateSubtree(raw);
     return raw;
 }
 
-GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform* parent, bool worldPositionStays) {
+namespace {
+
+GameObject* CopyTemplate(const std::shared_ptr<const Template>& source, Transform* parent, bool worldPositionStays,
+                         const TemplateInstantiator::Placement* placement) {
     if (!source || source->Roots().empty()) {
         Base::Log::Error("Instantiate: no template to copy");
         return nullptr;
@@ -104,14 +115,19 @@ GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform
     auto object = builder.Build(source->Roots().front());
     object->SetName(object->Name() + "(Clone)");
     builder.Fill(object.get());
-    return TemplateInstantiator::Place(std::move(object), parent, worldPositionStays);
+    return TemplateInstantiator::Place(std::move(object), parent, worldPositionStays, placement);
+}
+
+}  // namespace
+
+GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform* parent, bool worldPositionStays) {
+    return CopyTemplate(source, parent, worldPositionStays, nullptr);
 }
 
 GameObject* Instantiate(const std::shared_ptr<const Template>& source, const Vector3& position,
                         const Quaternion& rotation, Transform* parent) {
-    GameObject* object = Instantiate(source, parent, true);
-    if (object) object->GetTransform()->SetPositionAndRotation(position, rotation);
-    return object;
+    TemplateInstantiator::Placement placement{position, rotation};
+    return CopyTemplate(source, parent, true, &placement);
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {

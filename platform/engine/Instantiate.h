@@ -17,6 +17,7 @@ class Transform;
 /// placement, else as local placement under the parent.
 GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform* parent = nullptr,
                         bool worldPositionStays = false);
+/// The same, placed at a world position and rotation before the first Awake runs.
 GameObject* Instantiate(const std::shared_ptr<const Template>& source, const Vector3& position,
                         const Quaternion& rotation, Transform* parent = nullptr);
 /// Copies an object that was made from a template: its design-time state from that template, with its

@@ -1,6 +1,10 @@
 #include "platform/engine/Material.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/engine/JsonNumber.h"
 
 namespace Engine {
 
@@ -44,15 +48,27 @@ std::shared_ptr<Material> Material::Decode(std::span<const std::uint8_t> bytes, 
         auto m = std::make_shared<Material>();
         m->name = file;
         if (j.contains("shader")) m->shader_ = j.at("shader").get<std::string>();
-        if (j.contains("renderQueue")) m->renderQueue_ = j.at("renderQueue").get<int>();
+        if (j.contains("renderQueue") && !JsonNumber::ToInt(j.at("renderQueue"), m->renderQueue_)) {
+            throw std::runtime_error("\"renderQueue\" must be an integer");
+        }
         if (j.contains("floats")) {
-            for (auto it = j["floats"].begin(); it != j["floats"].end(); ++it) m->floats_[it.key()] = it->get<float>();
+            for (auto it = j["floats"].begin(); it != j["floats"].end(); ++it) {
+                float value = 0.0f;
+                if (!JsonNumber::ToFloat(*it, value))
+                    throw std::runtime_error("float '" + it.key() + "' must be a number");
+                m->floats_[it.key()] = value;
+            }
         }
         if (j.contains("colors")) {
             for (auto it = j["colors"].begin(); it != j["colors"].end(); ++it) {
-                auto c = it->get<std::vector<float>>();
-                if (c.size() < 3 || c.size() > 4) throw std::runtime_error("colour '" + it.key() + "' needs 3 or 4 numbers");
-                m->colors_[it.key()] = Color(c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f);
+                const auto& c = *it;
+                float f[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+                bool ok = c.is_array() && c.size() >= 3 && c.size() <= 4;
+                for (std::size_t i = 0; ok && i < c.size(); ++i)
+                    ok = JsonNumber::ToFloat(c[i], f[i]);
+                if (!ok)
+                    throw std::runtime_error("colour '" + it.key() + "' needs 3 or 4 numbers");
+                m->colors_[it.key()] = Color(f[0], f[1], f[2], f[3]);
             }
         }
         if (j.contains("textures")) {

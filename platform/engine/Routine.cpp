@@ -1,6 +1,5 @@
 #include "platform/engine/Routine.h"
 
-
 #include "platform/base/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -23,7 +22,8 @@ int busyDepth = 0;
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
     promise_type& p = self.promise();
-    if (!p.continuation) return std::noop_coroutine();
+    if (!p.continuation)
+        return std::noop_coroutine();
     Handle parent = p.continuation;
     if (RoutineTask* task = p.task) {
         task->leaf = parent;
@@ -79,17 +79,23 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
     Detail::SetWait(h, WaitKind::RealTime, Time::GetRealtimeSinceStartupAsDouble() + seconds, {});
 }
 
-bool Coroutine::IsRunning() const { return state_ && !state_->finished; }
-
-void Coroutine::Stop() const {
-    if (state_) RoutineScheduler::Stop(*state_);
+bool Coroutine::IsRunning() const {
+    return state_ && !state_->finished;
 }
 
-Coroutine RoutineScheduler::Start(Routine routine, const Component* host, const Object* guard, std::string label) {
-    if (!routine.Valid()) return Coroutine();
+void Coroutine::Stop() const {
+    if (state_)
+        RoutineScheduler::Stop(*state_);
+}
+
+Coroutine RoutineScheduler::Start(Routine routine, const Component* host, const Object* guard,
+                                  std::string label) {
+    if (!routine.Valid())
+        return Coroutine();
     auto task = std::make_unique<RoutineTask>();
     task->host = host;
-    if (host) task->hostLife = host->Life();
+    if (host)
+        task->hostLife = host->Life();
     if (guard) {
         task->hasGuard = true;
         task->guardLife = guard->Life();
@@ -133,14 +139,39 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     }
 }
 
+bool RoutineScheduler::CheckPredicate(RoutineTask& task) {
+    if (!task.predicate)
+        return false;
+    // Counted as running: a predicate that stops its own routine must not destroy the frame it reads.
+    task.running = true;
+    bool ready = false;
+    try {
+        ready = task.predicate();
+    } catch (const std::exception& e) {
+        Base::Log::Error("Routine " + task.label + " failed: " + e.what());
+        task.cancelled = true;
+    } catch (...) {
+        Base::Log::Error("Routine " + task.label + " failed with an unknown error");
+        task.cancelled = true;
+    }
+    task.running = false;
+    if (task.cancelled) {
+        Cancel(task);
+        return false;
+    }
+    return ready;
+}
+
 bool RoutineScheduler::IsOrphaned(const RoutineTask& task) {
     if (task.host) {
         auto life = task.hostLife.lock();
-        if (!life || !life->alive) return true;
+        if (!life || !life->alive)
+            return true;
     }
     if (task.hasGuard) {
         auto life = task.guardLife.lock();
-        if (!life || !life->alive) return true;
+        if (!life || !life->alive)
+            return true;
     }
     return false;
 }
@@ -162,7 +193,8 @@ void RoutineScheduler::Cancel(RoutineTask& task) {
 }
 
 void RoutineScheduler::Compact() {
-    if (!compactPending || busyDepth > 0) return;
+    if (!compactPending || busyDepth > 0)
+        return;
     compactPending = false;
     auto& tasks = Tasks();
     std::erase_if(tasks, [](const std::unique_ptr<RoutineTask>& t) { return t->cancelled && !t->running; });
@@ -177,21 +209,33 @@ void RoutineScheduler::ResumeFrameWaits() {
     // Indexing: routines started while resuming are appended and wait for a later frame.
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         RoutineTask& task = *tasks[i];
-        if (task.cancelled || task.running) continue;
+        if (task.cancelled || task.running)
+            continue;
         if (IsOrphaned(task)) {
             Cancel(task);
             continue;
         }
-        if (task.waitFrame >= frame) continue;
+        if (task.waitFrame >= frame)
+            continue;
         bool ready = false;
         switch (task.wait) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::ScaledTime: ready = now >= task.until; break;
-            case WaitKind::RealTime: ready = real >= task.until; break;
-            case WaitKind::Until: ready = task.predicate && task.predicate(); break;
-            default: break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::ScaledTime:
+                ready = now >= task.until;
+                break;
+            case WaitKind::RealTime:
+                ready = real >= task.until;
+                break;
+            case WaitKind::Until:
+                ready = CheckPredicate(task);
+                break;
+            default:
+                break;
         }
-        if (ready && !task.cancelled && !IsOrphaned(task)) Resume(task);
+        if (ready && !task.cancelled && !IsOrphaned(task))
+            Resume(task);
     }
     --busyDepth;
     Compact();
@@ -201,11 +245,13 @@ void RoutineScheduler::ResumeEndOfFrame() {
     auto& tasks = Tasks();
     std::vector<RoutineTask*> waiting;
     for (auto& t : tasks) {
-        if (!t->cancelled && t->wait == WaitKind::EndOfFrame) waiting.push_back(t.get());
+        if (!t->cancelled && t->wait == WaitKind::EndOfFrame)
+            waiting.push_back(t.get());
     }
     ++busyDepth;
     for (RoutineTask* task : waiting) {
-        if (task->cancelled || task->wait != WaitKind::EndOfFrame) continue;
+        if (task->cancelled || task->wait != WaitKind::EndOfFrame)
+            continue;
         if (IsOrphaned(*task)) {
             Cancel(*task);
             continue;
@@ -217,20 +263,29 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Stop(const Coroutine::State& state) {
-    if (state.task) Cancel(*state.task);
+    ++busyDepth;
+    if (state.task)
+        Cancel(*state.task);
+    --busyDepth;
     Compact();
 }
 
 void RoutineScheduler::StopHostedBy(const Component* host) {
     auto& tasks = Tasks();
+    // Busy while cancelling: destroying a routine's frame runs its locals' destructors, which may stop or
+    // start routines; the list must not be compacted under this loop.
+    ++busyDepth;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        if (tasks[i]->host == host && !tasks[i]->cancelled) Cancel(*tasks[i]);
+        if (tasks[i]->host == host && !tasks[i]->cancelled)
+            Cancel(*tasks[i]);
     }
+    --busyDepth;
     Compact();
 }
 
 void RoutineScheduler::Clear() {
     auto& tasks = Tasks();
+    ++busyDepth;
     while (!tasks.empty()) {
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             tasks[i]->running = false;
@@ -245,7 +300,8 @@ void RoutineScheduler::Clear() {
 
 std::size_t RoutineScheduler::Count() {
     std::size_t n = 0;
-    for (auto& t : Tasks()) n += t->cancelled ? 0 : 1;
+    for (auto& t : Tasks())
+        n += t->cancelled ? 0 : 1;
     return n;
 }
 

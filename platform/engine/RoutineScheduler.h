@@ -52,6 +52,8 @@ public:
 
 private:
     static void Resume(RoutineTask& task);
+    /// Checks a routine's wait condition; a condition that throws ends that routine (logged).
+    static bool CheckPredicate(RoutineTask& task);
     static bool IsOrphaned(const RoutineTask& task);
     static void Cancel(RoutineTask& task);
     static void Compact();

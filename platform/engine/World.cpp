@@ -60,6 +60,22 @@ bool VisitObjects(GameObject* o, const std::function<bool(GameObject*)>& visit, 
     return true;
 }
 
+std::vector<Ref<Component>> ComponentRefs(const GameObject& o) {
+    std::vector<Ref<Component>> refs;
+    refs.reserve(o.Components().size());
+    for (auto& c : o.Components())
+        refs.emplace_back(c.get());
+    return refs;
+}
+
+std::vector<Ref<GameObject>> ChildRefs(const GameObject& o) {
+    std::vector<Ref<GameObject>> refs;
+    refs.reserve(o.Children().size());
+    for (auto& child : o.Children())
+        refs.emplace_back(child.get());
+    return refs;
+}
+
 std::string DescribeComponent(Component* c) {
     std::string type = c->TypeName().empty() ? std::string(typeid(*c).name()) : c->TypeName();
     return type + " on '" + c->ObjectName() + "'";
@@ -161,17 +177,30 @@ void World::DisableComponent(Component* c) {
     CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
-/// OnDisable and OnDestroy for every component below `o`, children first.
+/// OnDisable and OnDestroy for every component below `o`, children first. Stops early when a hook
+/// destroyed `o` at once (with an ancestor): its teardown has run then.
 void World::TeardownHooks(GameObject* o) {
-    for (std::size_t i = 0; i < o->Children().size(); ++i) TeardownHooks(o->Children()[i].get());
-    for (std::size_t i = o->Components().size(); i-- > 0;) {
-        if (i >= o->Components().size()) continue;
-        Component* c = o->Components()[i].get();
+    Ref<GameObject> self(o);
+    for (auto& child : ChildRefs(*o)) {
+        if (child && child->Parent() == o)
+            TeardownHooks(child.Get());
+        if (!self)
+            return;
+    }
+    auto components = ComponentRefs(*o);
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        Component* c = it->Get();
+        if (!c || c->GetGameObject() != o)
+            continue;
         RoutineScheduler::StopHostedBy(c);
         DisableComponent(c);
+        if (!self)
+            return;
         if (c->awoken_) {
             c->awoken_ = false;
             CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+            if (!self)
+                return;
         }
         RoutineScheduler::StopHostedBy(c);
     }
@@ -179,30 +208,36 @@ void World::TeardownHooks(GameObject* o) {
 
 void World::OnComponentAdded(Component* component) { ActivateComponent(component); }
 
+// Both walks go over snapshots: a hook may destroy a sibling at once or move a child away.
 void World::ActivateSubtree(GameObject* object) {
     if (!object->ActiveInHierarchy()) return;
     Ref<GameObject> self(object);
-    for (std::size_t i = 0; i < object->Components().size(); ++i) {
-        ActivateComponent(object->Components()[i].get());
+    for (auto& component : ComponentRefs(*object)) {
+        if (component && component->GetGameObject() == object)
+            ActivateComponent(component.Get());
         if (!self || !object->ActiveInHierarchy()) return;
     }
-    std::vector<Ref<GameObject>> children;
-    for (auto& child : object->Children()) children.emplace_back(child.get());
-    for (auto& child : children) {
+    for (auto& child : ChildRefs(*object)) {
         if (child && child->Parent() == object && child->ActiveSelf()) ActivateSubtree(child.Get());
         if (!self || !object->ActiveInHierarchy()) return;
     }
 }
 
 void World::DeactivateSubtree(GameObject* object) {
-    for (std::size_t i = 0; i < object->Components().size(); ++i) {
-        Component* c = object->Components()[i].get();
-        RoutineScheduler::StopHostedBy(c);
-        DisableComponent(c);
+    Ref<GameObject> self(object);
+    for (auto& component : ComponentRefs(*object)) {
+        if (Component* c = component.Get(); c && c->GetGameObject() == object) {
+            RoutineScheduler::StopHostedBy(c);
+            DisableComponent(c);
+        }
+        if (!self || object->ActiveInHierarchy())
+            return;  // gone, or a hook switched it back on
     }
-    for (std::size_t i = 0; i < object->Children().size(); ++i) {
-        GameObject* child = object->Children()[i].get();
-        if (child->ActiveSelf()) DeactivateSubtree(child);
+    for (auto& child : ChildRefs(*object)) {
+        if (child && child->Parent() == object && child->ActiveSelf())
+            DeactivateSubtree(child.Get());
+        if (!self || object->ActiveInHierarchy())
+            return;
     }
 }
 
@@ -231,7 +266,10 @@ void World::DestroyNow(Object* object) {
         return;
     }
     if (auto* o = dynamic_cast<GameObject*>(object)) {
+        Ref<GameObject> self(o);
         TeardownHooks(o);
+        if (!self)
+            return;  // a hook destroyed it already, with an ancestor
         std::unique_ptr<GameObject> owned = DetachFromOwner(o);
         return;  // `owned` deletes the object with its children and components
     }
@@ -241,12 +279,15 @@ void World::DestroyNow(Object* object) {
             Base::Log::Error("Can't destroy the Transform of '" + o->Name() + "'; destroy the object instead");
             return;
         }
+        Ref<Component> self(c);
         RoutineScheduler::StopHostedBy(c);
         DisableComponent(c);
-        if (c->awoken_) {
+        if (self && c->awoken_) {
             c->awoken_ = false;
             CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
+        if (!self)
+            return;  // a hook destroyed its object at once
         auto& list = o->components_;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
         if (it != list.end()) {
@@ -258,9 +299,13 @@ void World::DestroyNow(Object* object) {
 
 void World::DestroyScene(Scene* scene) {
     State& s = S();
-    for (GameObject* root : scene->GetRootGameObjects()) {
-        Ref<GameObject> ref(root);
-        if (ref) TeardownHooks(root);
+    // Handles taken before any hook runs: one root's hook may destroy another root at once.
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : scene->GetRootGameObjects())
+        roots.emplace_back(root);
+    for (auto& root : roots) {
+        if (root)
+            TeardownHooks(root.Get());
     }
     scene->loaded_ = false;
     std::unique_ptr<Scene> owned;
@@ -339,8 +384,15 @@ void World::SendApplicationQuit() {
 
 void World::TeardownAll() {
     State& s = S();
-    while (!s.scenes.empty()) DestroyScene(s.scenes.back().get());
-    if (s.persistent) DestroyScene(s.persistent.get());
+    // Teardown hooks and destructors may make objects (a helper made on first use); those go too.
+    for (int round = 0; round < 8 && (!s.scenes.empty() || s.persistent); ++round) {
+        while (!s.scenes.empty())
+            DestroyScene(s.scenes.back().get());
+        if (s.persistent)
+            DestroyScene(s.persistent.get());
+    }
+    if (!s.scenes.empty() || s.persistent)
+        Base::Log::Error("Objects were still being made when everything was torn down");
     s.active = nullptr;
     s.pendingStarts.clear();
     s.pendingDestroys.clear();

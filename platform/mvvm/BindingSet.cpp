@@ -114,8 +114,11 @@ BindingSet& BindingSet::BindInteractable(Widgets::Selectable& selectable, Proper
 }
 
 BindingSet& BindingSet::BindToggle(Widgets::Toggle& toggle, PropertySource<bool> source) {
-    Widgets::Toggle* t = &toggle;
-    return Add([t, source = std::move(source)](Binding& b) {
+    Engine::Ref<Widgets::Toggle> ref(&toggle);
+    return Add([ref, source = std::move(source)](Binding& b) {
+        Widgets::Toggle* t = ref.Get();
+        if (!t)
+            return;
         BindTwoWay<bool, Widgets::Toggle>(
             *t, t->onValueChanged, source, [](Widgets::Toggle& w, const bool& v) { w.SetIsOn(v); },
             b.subscriptions, b.cleanups);
@@ -123,8 +126,11 @@ BindingSet& BindingSet::BindToggle(Widgets::Toggle& toggle, PropertySource<bool>
 }
 
 BindingSet& BindingSet::BindSlider(Widgets::Slider& slider, PropertySource<float> source) {
-    Widgets::Slider* s = &slider;
-    return Add([s, source = std::move(source)](Binding& b) {
+    Engine::Ref<Widgets::Slider> ref(&slider);
+    return Add([ref, source = std::move(source)](Binding& b) {
+        Widgets::Slider* s = ref.Get();
+        if (!s)
+            return;
         BindTwoWay<float, Widgets::Slider>(
             *s, s->onValueChanged, source, [](Widgets::Slider& w, const float& v) { w.SetValue(v); },
             b.subscriptions, b.cleanups);

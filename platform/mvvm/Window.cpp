@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/mvvm/AsyncResult.h"
 #include "platform/mvvm/BindingSet.h"
 #include "platform/mvvm/Executors.h"
 #include "platform/mvvm/GlobalWindowManager.h"
@@ -120,8 +121,9 @@ void Window::RunTransitions() {
         bool finished = false;
         try {
             finished = Begin(front);
-        } catch (const std::exception& e) {
-            LogManager::GetLogger<Window>().Error("Transition of '" + ObjectName() + "' failed: " + e.what());
+        } catch (...) {
+            LogManager::GetLogger<Window>().Error("Transition of '" + ObjectName() + "' failed: " +
+                                                  Detail::DescribeError(std::current_exception()));
             finished = true;
             if (!transitions_.empty() && transitions_.front() == front)
                 transitions_.pop_front();
@@ -210,9 +212,9 @@ bool Window::Animate(const TransitionState& transition, UIAnimation* animation, 
             window->animating_ = false;
             end();
             window->CompleteFront();
-        } catch (const std::exception& e) {
-            LogManager::GetLogger<Window>().Error("Transition of '" + window->ObjectName() +
-                                                  "' failed: " + e.what());
+        } catch (...) {
+            LogManager::GetLogger<Window>().Error("Transition of '" + window->ObjectName() + "' failed: " +
+                                                  Detail::DescribeError(std::current_exception()));
             window->animating_ = false;
             if (!window->transitions_.empty() && window->transitions_.front() == transition) {
                 window->transitions_.pop_front();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/base/Clock.h"
@@ -88,12 +90,39 @@ TEST(MainThreadTest, PostFromOtherThreadsRunsOnDrainInOrder) {
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
 }
 
+TEST(MainThreadTest, AFailingActionIsLoggedAndTheRestStillRun) {
+    MainThread::Clear();
+    LogCapture capture;
+    std::vector<int> ran;
+    MainThread::Post([] { throw std::runtime_error("broken"); });
+    MainThread::Post([] { throw 42; });
+    MainThread::Post([&ran] { ran.push_back(1); });
+    EXPECT_NO_THROW(MainThread::Drain());
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "broken"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
+}
+
 TEST(ClockTest, ManualSourceReplacesSystemClock) {
     auto manual = std::make_shared<ManualTimeSource>();
     ScopedTimeSource scope(manual);
     manual->AdvanceMilliseconds(1500);
     EXPECT_EQ(Clock::BootMilliseconds(), 101'500);
     EXPECT_DOUBLE_EQ(Clock::MonotonicSeconds(), 1.5);
+}
+
+TEST(ClockTest, ReadersOnOtherThreadsSurviveASourceChange) {
+    std::atomic<bool> stop{false};
+    std::thread reader([&stop] {
+        while (!stop.load())
+            (void)Clock::MonotonicSeconds();
+    });
+    for (int i = 0; i < 20000; ++i)
+        Clock::SetSource(std::make_shared<ManualTimeSource>());
+    stop = true;
+    reader.join();
+    Clock::SetSource(nullptr);
+    EXPECT_GT(Clock::HighResolutionFrequency(), 0);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/base/MainThread.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/RenderBackend.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/EngineTest.h"
 
@@ -96,6 +100,138 @@ TEST_F(LifecycleTest, DestroyedObjectRefReadsEmptyFromTheEndOfThatFrame) {
     EXPECT_FALSE(object);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(object, nullptr);
+}
+
+/// Runs an action in its OnDestroy.
+class OnDestroyAction : public Engine::Component {
+public:
+    std::function<void(OnDestroyAction&)> action;
+    void OnDestroy() override {
+        if (action)
+            action(*this);
+    }
+};
+
+TEST_F(LifecycleTest, AHookThatDestroysAnAncestorAtOnceEndsTheTeardownSafely) {
+    // The object's hook takes down its parent (and so itself) while its own destroy is under way.
+    Probe* parent = MakeProbe("parent");
+    Probe* child = MakeProbe("child", parent->GetTransform());
+    child->GetGameObject()->AddComponent<OnDestroyAction>()->action = [](OnDestroyAction& self) {
+        Object::DestroyImmediate(self.GetGameObject()->Parent());
+    };
+    Ref<GameObject> parentRef(parent->GetGameObject());
+    Tick();
+    journal.clear();
+    Object::Destroy(child->GetGameObject());
+    Tick();
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child:OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent:OnDestroy"), 1);
+
+    // A component whose hook destroys its own object at once.
+    Probe* holder = MakeProbe("holder");
+    auto* action = holder->GetGameObject()->AddComponent<OnDestroyAction>();
+    action->action = [](OnDestroyAction& self) { Object::DestroyImmediate(self.GetGameObject()); };
+    Ref<GameObject> holderRef(holder->GetGameObject());
+    Object::Destroy(action);
+    Tick();
+    EXPECT_FALSE(holderRef);
+}
+
+/// Runs an action in its Awake or OnDisable.
+class HookAction : public Engine::Component {
+public:
+    std::function<void(HookAction&)> onAwake, onDisable;
+    void Awake() override {
+        if (onAwake)
+            onAwake(*this);
+    }
+    void OnDisable() override {
+        if (onDisable)
+            onDisable(*this);
+    }
+};
+
+TEST_F(LifecycleTest, AHookThatDestroysAnEarlierSiblingAtOnceSkipsNoComponent) {
+    // The second component takes the first one down while the object switches on, or off: the third
+    // still gets its hooks.
+    for (bool switchingOn : {true, false}) {
+        GameObject* o = GameObject::Create("o");
+        if (switchingOn)
+            o->SetActive(false);
+        auto* first = o->AddComponent<HookAction>();
+        auto* second = o->AddComponent<HookAction>();
+        Probe* third = o->AddComponent<Probe>();
+        third->label = "third";
+        auto destroyFirst = [first](HookAction&) { Object::DestroyImmediate(first); };
+        journal.clear();
+        if (switchingOn) {
+            second->onAwake = destroyFirst;
+            o->SetActive(true);
+            EXPECT_EQ(journal, (Strings{"third:Awake", "third:OnEnable"}));
+            EXPECT_TRUE(third->IsActiveAndEnabled());
+        } else {
+            Engine::Coroutine running = third->StartCoroutine([]() -> Engine::Routine {
+                for (;;)
+                    co_await Engine::NextFrame{};
+            }());
+            second->onDisable = destroyFirst;
+            o->SetActive(false);
+            EXPECT_EQ(journal, (Strings{"third:OnDisable"}));
+            EXPECT_FALSE(third->IsActiveAndEnabled());
+            EXPECT_FALSE(running.IsRunning());
+        }
+    }
+}
+
+TEST_F(LifecycleTest, DestroyReachesEveryChildWhenOneDestroysAnEarlierSiblingAtOnce) {
+    Probe* parent = MakeProbe("parent");
+    Probe* a = MakeProbe("a", parent->GetTransform());
+    Probe* b = MakeProbe("b", parent->GetTransform());
+    MakeProbe("c", parent->GetTransform());
+    GameObject* first = a->GetGameObject();
+    b->GetGameObject()->AddComponent<OnDestroyAction>()->action = [first](OnDestroyAction&) {
+        Object::DestroyImmediate(first);
+    };
+    Tick();
+    journal.clear();
+    Object::Destroy(parent->GetGameObject());
+    Tick();
+    for (const char* name : {"a", "b", "c", "parent"}) {
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(name) + ":OnDestroy"), 1) << name;
+    }
+}
+
+TEST_F(LifecycleTest, TeardownOfAllRootsSurvivesARootDestroyingALaterRootAtOnce) {
+    Probe* first = MakeProbe("first");
+    Probe* second = MakeProbe("second");
+    GameObject* later = second->GetGameObject();
+    first->GetGameObject()->AddComponent<OnDestroyAction>()->action = [later](OnDestroyAction&) {
+        Object::DestroyImmediate(later);
+    };
+    Tick();
+    journal.clear();
+    Engine::Loop::Reset();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "first:OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "second:OnDestroy"), 1);
+}
+
+TEST_F(LifecycleTest, TeardownAlsoRemovesWhatTeardownHooksMake) {
+    for (bool kept : {false, true}) {
+        Probe* p = MakeProbe("maker");
+        if (kept)
+            Engine::SceneManager::DontDestroyOnLoad(p->GetGameObject());
+        p->GetGameObject()->AddComponent<OnDestroyAction>()->action = [kept](OnDestroyAction&) {
+            GameObject* straggler = GameObject::Create("straggler");
+            if (kept)
+                Engine::SceneManager::DontDestroyOnLoad(straggler);
+        };
+        Engine::Loop::Reset();
+        EXPECT_EQ(Engine::SceneManager::SceneCount(), 0) << "kept " << kept;
+        int left = 0;
+        Engine::World::ForEachObject([&](GameObject*) { return ++left, true; }, true);
+        EXPECT_EQ(left, 0) << "kept " << kept;
+    }
 }
 
 TEST_F(LifecycleTest, TimedDestroyWaitsForGameTime) {

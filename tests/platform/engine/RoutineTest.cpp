@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -42,7 +44,8 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartThenOncePerFrame) {
 
 Routine Inner(std::vector<std::string>& out, int frames) {
     out.push_back("inner start@" + std::to_string(Time::GetFrameCount()));
-    for (int i = 0; i < frames; ++i) co_await Engine::NextFrame{};
+    for (int i = 0; i < frames; ++i)
+        co_await Engine::NextFrame{};
     out.push_back("inner end@" + std::to_string(Time::GetFrameCount()));
 }
 
@@ -134,7 +137,8 @@ Routine Chain(int& depthReached, int& after) {
         d = 1;
         co_await [](int& d2) -> Routine {
             d2 = 2;
-            for (;;) co_await Engine::NextFrame{};
+            for (;;)
+                co_await Engine::NextFrame{};
         }(d);
     }(depthReached);
     ++after;
@@ -224,6 +228,88 @@ TEST_F(RoutineTest, StartOnInactiveObjectIsRefusedAndStopEndsRoutine) {
     Tick(2);
     EXPECT_EQ(count, 2);
     EXPECT_FALSE(c.IsRunning());
+}
+
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+Routine WaitsOn(std::function<bool()> predicate, bool& after) {
+    co_await Engine::WaitUntil(std::move(predicate));
+    after = true;
+}
+
+TEST_F(RoutineTest, ThrowingWaitConditionEndsOnlyItsRoutine) {
+    Tick();
+    Probe* host = MakeHost();
+    int checks = 0, other = 0;
+    bool after = false;
+    host->StartCoroutine(WaitsOn(
+        [&checks]() -> bool {
+            if (++checks > 1)
+                throw std::runtime_error("condition failed");
+            return false;
+        },
+        after));
+    host->StartCoroutine(Forever(other));
+    EXPECT_NO_THROW(Tick(3));
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "condition failed"));
+    EXPECT_FALSE(after);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(other, 4);
+    EXPECT_EQ(Engine::RoutineScheduler::Count(), 1u);
+}
+
+Routine StopsItselfWhileWaiting(Engine::Coroutine& self, bool& after) {
+    int checks = 0;
+    // The condition reads the routine's own local after stopping it: the frame must still be there.
+    co_await Engine::WaitUntil([&] {
+        if (checks > 0)
+            self.Stop();
+        return ++checks > 1;
+    });
+    after = true;
+}
+
+TEST_F(RoutineTest, WaitConditionThatStopsItsOwnRoutineEndsIt) {
+    Tick();
+    Engine::Coroutine self;
+    bool after = false;
+    self = MakeHost()->StartCoroutine(StopsItselfWhileWaiting(self, after));
+    Tick(2);
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_FALSE(after);
+    EXPECT_EQ(Engine::RoutineScheduler::Count(), 0u);
+}
+
+/// Stops another routine when destroyed, as a routine's local that owns a task would.
+struct StopsWhenDestroyed {
+    Engine::Coroutine target;
+    ~StopsWhenDestroyed() { target.Stop(); }
+};
+
+Routine HoldsStopper(Engine::Coroutine target) {
+    StopsWhenDestroyed stopper{target};
+    for (;;)
+        co_await Engine::NextFrame{};
+}
+
+TEST_F(RoutineTest, DeactivationStopsEveryHostedRoutineEvenWhenADyingOneStopsAnother) {
+    Tick();
+    Probe* host = MakeHost("host");
+    Probe* elsewhere = MakeHost("elsewhere");
+    int other = 0, hosted = 0;
+    Engine::Coroutine otherRoutine = elsewhere->StartCoroutine(Forever(other));
+    host->StartCoroutine(HoldsStopper(otherRoutine));
+    Engine::Coroutine second = host->StartCoroutine(Forever(hosted));
+    host->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(otherRoutine.IsRunning());
+    EXPECT_FALSE(second.IsRunning());
+    Tick(2);
+    EXPECT_EQ(hosted, 1);
+    EXPECT_EQ(Engine::RoutineScheduler::Count(), 0u);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "platform/base/Files.h"
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -79,6 +81,32 @@ TEST_F(TemplateTest, TemplateWithReferencesLoadsAndInstantiates) {
     EXPECT_EQ(third->GetComponent<Probe>()->target->Name(), "Head");
 }
 
+/// Notes where its object is when it wakes.
+class AwakePlacement : public Engine::Component {
+public:
+    static inline Vector3 position;
+    static inline Engine::Quaternion rotation;
+    void Awake() override {
+        position = GetTransform()->Position();
+        rotation = GetTransform()->Rotation();
+    }
+};
+
+TEST_F(TemplateTest, InstantiateAtAPlacementIsThereBeforeItsFirstAwake) {
+    Write("Prefabs/Placed.json", R"({"name": "Placed", "transform": {"position": [1, 2, 3]},
+                                     "components": [{"type": "AwakePlacement"}]})");
+    auto t = Engine::Resources::Load("Prefabs/Placed");
+    ASSERT_TRUE(t);
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetPosition(Vector3(10, 0, 0));
+    Engine::Quaternion turn = Engine::Quaternion::Euler(0, 90, 0);
+    GameObject* copy = Engine::Instantiate(t, Vector3(4, 5, 6), turn, parent->GetTransform());
+    ASSERT_TRUE(copy);
+    EXPECT_NEAR(Vector3::Distance(AwakePlacement::position, Vector3(4, 5, 6)), 0.0f, 1e-4f);
+    EXPECT_NEAR(Engine::Quaternion::Angle(AwakePlacement::rotation, turn), 0.0f, 1e-2f);
+    EXPECT_NEAR(copy->GetTransform()->LocalPosition().x, -6.0f, 1e-4f);
+}
+
 TEST_F(TemplateTest, InstantiateUnderParentKeepsLocalPlacement) {
     Write("Prefabs/Widget.json", WidgetTemplate);
     GameObject* parent = GameObject::Create("parent");
@@ -124,10 +152,43 @@ TEST_F(TemplateTest, MissingTemplateLogsAndReturnsNull) {
 }
 
 TEST_F(TemplateTest, WrongFieldKindIsLoggedAndLeavesTheDefault) {
-    Write("Prefabs/Typo.json", R"({"name": "T", "components": [{"type": "Probe", "speed": "fast"}]})");
-    GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/Typo"));
-    EXPECT_EQ(copy->GetComponent<Probe>()->speed, 0.0f);
-    EXPECT_TRUE(log.Contains("T: Probe.speed: expected a number"));
+    // A number a float cannot hold is as wrong as a text.
+    for (std::string speed : {"\"fast\"", "1e300", "-1e39", "[1]"}) {
+        log.Clear();
+        Engine::Assets::ClearCache();
+        Write("Prefabs/Typo.json",
+              R"({"name": "T", "components": [{"type": "Probe", "speed": )" + speed + "}]}");
+        GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/Typo"));
+        ASSERT_TRUE(copy) << speed;
+        EXPECT_EQ(copy->GetComponent<Probe>()->speed, 0.0f) << speed;
+        EXPECT_TRUE(log.Contains("T: Probe.speed: expected a number")) << speed;
+    }
+}
+
+TEST(MaterialTest, DecodesItsPropertiesAndRefusesNumbersOutOfRange) {
+    auto decode = [](const std::string& text, std::string& error) {
+        return Engine::Material::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), nullptr, "m.json",
+            error);
+    };
+    std::string error;
+    auto m = decode(R"({"shader": "Voxel", "renderQueue": 3000, "floats": {"_Glow": 0.5},
+                        "colors": {"_Color": [1, 0.5, 0]}, "textures": {"_MainTex": "t.png"}})",
+                    error);
+    ASSERT_TRUE(m) << error;
+    EXPECT_EQ(m->Shader(), "Voxel");
+    EXPECT_EQ(m->RenderQueue(), 3000);
+    EXPECT_FLOAT_EQ(m->GetFloat("_Glow"), 0.5f);
+    EXPECT_FLOAT_EQ(m->GetColor("_Color").g, 0.5f);
+    EXPECT_FLOAT_EQ(m->GetColor("_Color").a, 1.0f);
+    EXPECT_EQ(m->GetTexture("_MainTex"), "t.png");
+    for (std::string bad : {R"({"renderQueue": 1e300})", R"({"renderQueue": 3000000000})",
+                            R"({"floats": {"a": 1e300}})", R"({"floats": {"a": "x"}})",
+                            R"({"colors": {"c": [1e300, 0, 0]}})", R"({"colors": {"c": [1, 0]}})", "[1, 2"}) {
+        error.clear();
+        EXPECT_FALSE(decode(bad, error)) << bad;
+        EXPECT_NE(error.find("m.json"), std::string::npos) << bad;
+    }
 }
 
 TEST_F(TemplateTest, ReferenceToAnObjectWithoutTheComponentStaysEmpty) {
@@ -216,3 +277,5 @@ TEST_F(SceneTest, MissingSceneFailsTheOperation) {
 
 }  // namespace
 }  // namespace EngineTests
+
+REGISTER_COMPONENT(EngineTests::AwakePlacement)

@@ -99,6 +99,60 @@ TEST_F(TransformTest, RectTransformFollowsAnchorsAndPivot) {
     EXPECT_FLOAT_EQ(button->AnchoredPosition().x, 530);
 }
 
+TEST_F(TransformTest, RectOffsetsPlaceTheEdgesWhateverThePivot) {
+    // A 200 x 100 parent; the child stretched over it with its edges moved in by 10 left, 20 bottom,
+    // 30 right and 40 top: its corners are the same for every pivot.
+    auto* parent = GameObject::Create("parent", nullptr, GameObject::TransformKind::Rect)->GetRectTransform();
+    parent->SetSizeDelta(Vector2(200, 100));
+    for (Vector2 pivot : {Vector2(0.5f, 0.5f), Vector2(0, 1), Vector2(1, 0), Vector2(0.25f, 0.75f)}) {
+        auto* child =
+            GameObject::Create("child", parent, GameObject::TransformKind::Rect)->GetRectTransform();
+        child->SetPivot(pivot);
+        child->SetAnchorMin(Vector2(0, 0));
+        child->SetAnchorMax(Vector2(1, 1));
+        child->SetOffsetMin(Vector2(10, 20));
+        child->SetOffsetMax(Vector2(-30, -40));
+        EXPECT_NEAR(child->OffsetMin().x, 10, 1e-4f);
+        EXPECT_NEAR(child->OffsetMin().y, 20, 1e-4f);
+        EXPECT_NEAR(child->OffsetMax().x, -30, 1e-4f);
+        EXPECT_NEAR(child->OffsetMax().y, -40, 1e-4f);
+        EXPECT_NEAR(child->GetRect().width, 160, 1e-4f);
+        EXPECT_NEAR(child->GetRect().height, 40, 1e-4f);
+        Vector3 corners[4];
+        child->GetWorldCorners(corners);
+        ExpectNear(corners[0], Vector3(-90, -30, 0));
+        ExpectNear(corners[2], Vector3(70, 10, 0));
+        // The size along one axis, keeping the anchors and the pivot's place.
+        Vector3 before = child->LocalPosition();
+        child->SetSizeWithCurrentAnchors(0, 100);
+        EXPECT_NEAR(child->GetRect().width, 100, 1e-4f);
+        ExpectNear(child->LocalPosition(), before);
+        Engine::Object::DestroyImmediate(child->GetGameObject());
+    }
+}
+
+TEST_F(TransformTest, RectReparentedKeepsItsWorldPlaceOrItsLayout) {
+    auto* left = GameObject::Create("left", nullptr, GameObject::TransformKind::Rect)->GetRectTransform();
+    left->SetSizeDelta(Vector2(100, 100));
+    auto* right = GameObject::Create("right", nullptr, GameObject::TransformKind::Rect)->GetRectTransform();
+    right->SetSizeDelta(Vector2(300, 300));
+    right->SetLocalPosition(Vector3(500, 0, 0));
+    auto* item = GameObject::Create("item", left, GameObject::TransformKind::Rect)->GetRectTransform();
+    item->SetAnchorMin(Vector2(1, 1));
+    item->SetAnchorMax(Vector2(1, 1));
+    item->SetAnchoredPosition(Vector2(-10, -10));
+    ExpectNear(item->Position(), Vector3(40, 40, 0));
+    // Keeping the world place changes the anchored position under the new parent.
+    item->SetParent(right, true);
+    ExpectNear(item->Position(), Vector3(40, 40, 0));
+    EXPECT_NEAR(item->AnchoredPosition().x, 40 - 500 - 150, 1e-3f);
+    // Keeping the layout places it at the same anchor of the new parent.
+    item->SetParent(left, false);
+    item->SetAnchoredPosition(Vector2(-10, -10));
+    item->SetParent(right, false);
+    ExpectNear(item->Position(), Vector3(500 + 150 - 10, 150 - 10, 0));
+}
+
 TEST_F(TransformTest, CameraRaysAndScreenPointsAgree) {
     Engine::Screen::SetSize(540, 960);
     GameObject* o = GameObject::Create("camera");

@@ -124,6 +124,23 @@ TEST_F(BindingTest, TwoWayBindingsWriteWidgetChangesBack) {
     EXPECT_TRUE(vm->sound.Value());
 }
 
+TEST_F(BindingTest, WidgetsDestroyedBeforeTheBuildAreLeftOut) {
+    auto* toggle = Widget<Widgets::Toggle>("Sound");
+    auto* slider = Widget<Widgets::Slider>("Progress");
+    auto* text = Widget<Widgets::Text>("Title");
+    BindingSet set(vm);
+    set.BindToggle(*toggle, Property(vm->sound));
+    set.BindSlider(*slider, Property(vm->progress));
+    set.BindText(*text, Property(vm->title));
+    Engine::Object::DestroyImmediate(toggle->GetGameObject());
+    Engine::Object::DestroyImmediate(slider->GetGameObject());
+    set.Build();
+    EXPECT_EQ(text->GetText(), "first");
+    vm->sound.SetValue(false);
+    vm->progress.SetValue(0.5f);
+    set.Dispose();
+}
+
 TEST_F(BindingTest, ButtonRunsItsCommandAndIsInteractableOnlyWhileTheCommandIsEnabled) {
     auto* play = Widget<Widgets::Button>("Play");
     auto* pick = Widget<Widgets::Button>("Pick");

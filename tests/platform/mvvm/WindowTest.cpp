@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/mvvm/Executors.h"
 #include "platform/mvvm/FadeAnimation.h"
 #include "platform/mvvm/GlobalWindowManager.h"
 #include "platform/mvvm/NotFoundException.h"
@@ -226,6 +231,55 @@ TEST_F(WindowTest, DestroyingAWindowCancelsItsTransitionsAndEndsTheirWaits) {
     Frames(1);
     EXPECT_NE(resumed, -1);
     EXPECT_TRUE(finished);
+}
+
+TEST_F(WindowTest, AFailingStateHandlerCancelsThatTransitionOnlyAndItsWaitEnds) {
+    auto* w = MakeWindow("Fragile", *main);
+    AddFade(*w, AnimationType::EnterAnimation, 2);
+    Frames(1);
+    // Whatever the handler throws, the window goes on with its later transitions.
+    for (int round = 0; round < 2; ++round) {
+        WindowState failOn =
+            round == 0 ? WindowState::ENTER_ANIMATION_BEGIN : WindowState::ENTER_ANIMATION_END;
+        Subscription failing = w->SubscribeStateChanged([failOn, round](Window&, WindowState, WindowState s) {
+            if (s != failOn)
+                return;
+            if (round == 0)
+                throw std::runtime_error("handler failed");
+            throw 7;
+        });
+        std::int64_t resumed = -1;
+        Transition show = w->Show();
+        host->StartCoroutine(AwaitTransition(show, resumed));
+        Frames(3);
+        EXPECT_TRUE(show.IsCancelled()) << round;
+        EXPECT_NE(resumed, -1) << round;
+        failing.Dispose();
+        Transition hide = w->Hide(true);
+        EXPECT_TRUE(hide.IsDone()) << round;
+        EXPECT_FALSE(hide.IsCancelled()) << round;
+        EXPECT_FALSE(w->Visibility()) << round;
+    }
+    EXPECT_EQ(log.Count(Base::LogLevel::Error), 2);
+}
+
+TEST_F(WindowTest, TearingDownMidAnimationLeavesNothingBehind) {
+    // The transition stepper exists before the windows, so it goes first at teardown; the window's
+    // cancelled transition then asks for it again.
+    Executors::RunNextFrame([] {});
+    Engine::SceneManager::DontDestroyOnLoad(global->GetGameObject());
+    auto* w = MakeWindow("Cover", *forground);
+    AddFade(*w, AnimationType::EnterAnimation, 10);
+    Frames(1);
+    bool finished = false;
+    w->Show().OnFinish([&] { finished = true; });
+    Frames(1);
+    Engine::Loop::Reset();
+    EXPECT_EQ(Engine::SceneManager::SceneCount(), 0);
+    int left = 0;
+    Engine::World::ForEachObject([&](GameObject*) { return ++left, true; }, true);
+    EXPECT_EQ(left, 0);
+    EXPECT_FALSE(finished);
 }
 
 TEST_F(WindowTest, ContainersStackTheirWindowsAndTheForegroundLiesInFront) {
