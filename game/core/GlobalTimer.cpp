@@ -102,11 +102,9 @@ void GlobalTimer::DoInitNTP() {
 
 Engine::Routine GlobalTimer::DoNTPRequestTimeOut(std::shared_ptr<CancellationSource> cts) {
     double deadline = Engine::Time::GetRealtimeSinceStartupAsDouble() + NTP_WaitMillionSecTime / 1000.0;
-    // A named awaitable: GCC 12 destroys temporaries of a co_await expression twice.
-    Engine::WaitUntil dueOrCancelled([cts, deadline] {
+    co_await Engine::WaitUntil([cts, deadline] {
         return cts->cancelled.load() || Engine::Time::GetRealtimeSinceStartupAsDouble() >= deadline;
     });
-    co_await dueOrCancelled;
     std::function<void()> callback;
     {
         std::lock_guard lock(queryMutex_);

@@ -50,9 +50,7 @@ Engine::Routine TableDataManager::LoadTableData() {
         {"PR", Factory<::PR>()},
     };
     for (const auto& [name, makeRow] : tables) {
-        // Built outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
-        Engine::Routine step = LoadTableFromBundle(source, TableAssetPath(name), makeRow);
-        co_await std::move(step);
+        co_await LoadTableFromBundle(source, TableAssetPath(name), makeRow);
     }
 }
 
@@ -66,9 +64,7 @@ Engine::Routine TableDataManager::LoadTableFromBundle(std::shared_ptr<TableAsset
         request = std::make_shared<TableAssetRequest>();
         request->Fail("no table asset source");
     }
-    // A named awaitable: GCC 12 destroys temporaries of a co_await expression twice.
-    Engine::WaitUntil loaded([request] { return request->IsDone(); });
-    co_await loaded;
+    co_await Engine::WaitUntil([request] { return request->IsDone(); });
     if (request->Failed())
         Base::Log::Error("Load failure.Error:" + request->Error());
     if (const std::vector<std::uint8_t>* bytes = request->Bytes()) {
