@@ -101,6 +101,42 @@ TEST_F(MeshUploadTest, ChangedGeometryReuploadsGeometryAndKeepsFittingColours) {
     EXPECT_EQ(Frame().meshesCreated, 0);
 }
 
+TEST_F(MeshUploadTest, ColoursThatDidNotFitShowOnceTheGeometryGrowsToThem) {
+    // The colours of both voxels on the geometry of the first one alone: they do not fit and are left out.
+    auto* target = mesh.get();
+    auto whole = builder.Build([](const auto&) { return State::Coloured; });
+    VoxelMeshBuilder first({Engine::Color(0.9f, 0.1f, 0.1f, 1.0f)});
+    first.Add(0, 0, 0, 0);
+    auto part = first.Build([](const auto&) { return State::Coloured; });
+    target->SetVertices(part->Vertices());
+    target->SetNormals(part->Normals());
+    target->SetUv(part->Uv());
+    target->SetNumbers(part->Numbers());
+    target->SetTriangles(part->Triangles());
+    target->SetColors(whole->Colors());
+    MakeModel(mesh, material);
+    auto blueIn = [&](const Render::Image& image) {
+        int blue = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                auto c = image.At(x, y);
+                blue += c.b > 100 && c.r < 60 ? 1 : 0;
+            }
+        }
+        return blue;
+    };
+    EXPECT_EQ(blueIn(RenderFrame()), 0);
+    EXPECT_EQ(Frame().colorUploads, 0);
+    // The geometry becomes both voxels; the colours, untouched, now fit and show.
+    target->SetVertices(whole->Vertices());
+    target->SetNormals(whole->Normals());
+    target->SetUv(whole->Uv());
+    target->SetNumbers(whole->Numbers());
+    target->SetTriangles(whole->Triangles());
+    EXPECT_GT(blueIn(RenderFrame()), 100);
+    EXPECT_EQ(Frame().colorUploads, 1);
+}
+
 TEST_F(MeshUploadTest, OnlyMeshesACameraDrawsAreUploaded) {
     auto* hidden = MakeModel(mesh, material);
     hidden->SetActive(false);
