@@ -35,6 +35,8 @@ bool Desktop::Open() {
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
     windowOptions.offscreen = options_.offscreen;
+    // Android keeps its back key to itself (and leaves the app) unless asked to hand it over.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     std::string error;
     window_ = Render::Window::Open(windowOptions, error);
     if (!window_) {

@@ -105,6 +105,7 @@ TEST_F(DesktopTest, WindowCloseRunsTheQuitHooksAtTheEndOfTheFrame) {
 }
 
 TEST_F(DesktopTest, EscapeAndTheBackKeyAreTheEnginesBackKey) {
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, SDL_FALSE));
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
