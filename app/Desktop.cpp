@@ -14,11 +14,11 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/render/WidgetCanvasPass.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/render/Image.h"
+#include "platform/render/WidgetCanvasPass.h"
 #include "platform/render/Window.h"
 #include "platform/touch/Fingers.h"
+#include "platform/widgets/EventSystem.h"
 
 namespace App {
 
@@ -35,6 +35,8 @@ bool Desktop::Open() {
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
     windowOptions.offscreen = options_.offscreen;
+    // Android keeps its back key to itself (and leaves the app) unless asked to hand it over.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     std::string error;
     window_ = Render::Window::Open(windowOptions, error);
     if (!window_) {
@@ -82,8 +84,15 @@ void Desktop::SetPaused(bool focusLost, bool minimised) {
         return;
     paused_ = paused;
     // A finger held when the window goes away would never lift.
-    if (paused)
+    if (paused) {
         pointer_.ReleaseAll();
+        for (const auto& [id, position] : touches_)
+            Touch::Fingers::QueueRelease(id, position);
+        touches_.clear();
+        if (mouseTouch_)
+            Engine::Input::QueueMouseButton(0, false);
+        mouseTouch_.reset();
+    }
     Engine::Loop::SetPaused(paused);
 }
 
@@ -143,8 +152,10 @@ void Desktop::Handle(const SDL_Event& event) {
                          : event.button.button == SDL_BUTTON_RIGHT  ? 1
                          : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                     : -1;
-            if (button >= 0)
+            if (button >= 0) {
                 Engine::Input::QueueMouseButton(button, down);
+                mouseButtons_ = down ? mouseButtons_ | (1u << button) : mouseButtons_ & ~(1u << button);
+            }
             if (button == 0 || button == 1) {
                 auto which = button == 0 ? PointerFingers::Button::Left : PointerFingers::Button::Right;
                 if (down) {
@@ -170,22 +181,42 @@ void Desktop::Handle(const SDL_Event& event) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int w = 0, h = 0;
-            window_->DrawableSize(w, h);
-            Engine::Vector2 p(event.tfinger.x * float(w), (1.0f - event.tfinger.y) * float(h));
-            auto id = static_cast<std::int64_t>(event.tfinger.fingerId);
-            if (event.type == SDL_FINGERDOWN) {
-                Touch::Fingers::QueuePress(id, p);
-            } else if (event.type == SDL_FINGERMOTION) {
-                Touch::Fingers::QueueMove(id, p);
-            } else {
-                Touch::Fingers::QueueRelease(id, p);
-            }
+        case SDL_FINGERUP:
+            HandleTouch(event);
             break;
-        }
         default:
             break;
+    }
+}
+
+void Desktop::HandleTouch(const SDL_Event& event) {
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    Engine::Vector2 p(event.tfinger.x * float(w), (1.0f - event.tfinger.y) * float(h));
+    auto id = static_cast<std::int64_t>(event.tfinger.fingerId);
+    const bool isMouse = mouseTouch_ == id;
+    if (event.type == SDL_FINGERDOWN) {
+        Touch::Fingers::QueuePress(id, p);
+        touches_[id] = p;
+        if (!mouseTouch_ && mouseButtons_ == 0) {
+            mouseTouch_ = id;
+            Engine::Input::SetMousePosition(p);
+            Engine::Input::QueueMouseButton(0, true);
+        }
+    } else if (event.type == SDL_FINGERMOTION) {
+        Touch::Fingers::QueueMove(id, p);
+        if (auto it = touches_.find(id); it != touches_.end())
+            it->second = p;
+        if (isMouse)
+            Engine::Input::SetMousePosition(p);
+    } else {
+        Touch::Fingers::QueueRelease(id, p);
+        touches_.erase(id);
+        if (isMouse) {
+            Engine::Input::SetMousePosition(p);
+            Engine::Input::QueueMouseButton(0, false);
+            mouseTouch_.reset();
+        }
     }
 }
 

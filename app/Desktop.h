@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -18,7 +21,8 @@ namespace App {
 
 /// The desktop front end: the window (or offscreen surface), the GL renderer installed in the frame loop,
 /// platform events turned into fingers, keys and the pause and quit hooks, and the loop run at the display's
-/// rate.
+/// rate. The first touch on the screen also works as the engine's mouse (left button), as the UI reads the
+/// mouse, unless a mouse button is already held.
 class Desktop {
 public:
     explicit Desktop(const Options& options);
@@ -39,12 +43,19 @@ private:
     Engine::Vector2 MousePixels(int x, int y) const;
     void UpdateScreenSize();
     void SetPaused(bool focusLost, bool minimised);
+    void HandleTouch(const SDL_Event& event);
     bool WriteScreenshot();
 
     Options options_;
     std::unique_ptr<Render::Window> window_;
     std::shared_ptr<Render::GlRenderer> renderer_;
     PointerFingers pointer_;
+    /// Touches on the screen now, at their last point.
+    std::map<std::int64_t, Engine::Vector2> touches_;
+    /// The touch standing in for the mouse, if any.
+    std::optional<std::int64_t> mouseTouch_;
+    /// Mouse buttons held (bit per engine button).
+    unsigned mouseButtons_ = 0;
     bool focusLost_ = false;
     bool minimised_ = false;
     bool paused_ = false;

@@ -1,7 +1,5 @@
 #include <SDL.h>
 
-#include <SDL.h>
-
 #include <csignal>
 #include <cstdio>
 

@@ -1,13 +1,16 @@
-// Frame time of the GL renderer on the software rasteriser at the game's window size, with a model the size
-// of the largest sample (50,000 surface voxels), and the cost of re-uploading one chunk's colours after a
-// paint. Baseline: a frame that only clears the screen.
+// Frame time of the GL renderer on the software rasteriser at the game's window size, with the largest sample
+// model (content/models/Oak.vox, about 56,000 voxels) as the content tool cuts it into chunks, and the cost
+// of re-uploading one chunk's colours after a paint. Baseline: a frame that only clears the screen.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
+#include "platform/base/Files.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
@@ -20,6 +23,8 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
 #include "platform/render/Window.h"
+#include "tools/contentpack/ChunkMeshBuilder.h"
+#include "tools/contentpack/VoxFile.h"
 
 namespace {
 
@@ -28,100 +33,50 @@ using Engine::Vector3;
 
 constexpr int Width = 540;
 constexpr int Height = 960;
-constexpr std::size_t ChunkVertexLimit = 65536;
-// The whole model (about 140 voxels across) fits the width of the portrait screen at 40 degrees of view, as
-// the colouring screen first shows it.
-constexpr float FitDistance = 340.0f;
+constexpr float FieldOfView = 40.0f;
 
 struct Model {
     std::vector<std::shared_ptr<Engine::Mesh>> chunks;
     int voxels = 0;
     int faces = 0;
-    int size = 0;
+    Vector3 lo;
+    Vector3 hi;
 };
 
-// A lumpy ball whose surface voxels (the only ones a model keeps) number about 50,000, cut into chunk
-// meshes of at most 65,536 vertices, one face of four vertices per open side.
-Model MakeModel() {
-    const int n = 150;
-    const float centre = n * 0.5f;
-    auto solid = [&](int x, int y, int z) {
-        if (x < 0 || y < 0 || z < 0 || x >= n || y >= n || z >= n)
-            return false;
-        float dx = x - centre, dy = y - centre, dz = z - centre;
-        float r = std::sqrt(dx * dx + dy * dy + dz * dz);
-        float bumps =
-            4.0f * std::sin(x * 0.21f) * std::cos(z * 0.17f) + 3.0f * std::sin(y * 0.23f + x * 0.05f);
-        return r < 64.0f + bumps;
-    };
-    static const Vector3 normals[6] = {Vector3(1, 0, 0),  Vector3(-1, 0, 0), Vector3(0, 1, 0),
-                                       Vector3(0, -1, 0), Vector3(0, 0, 1),  Vector3(0, 0, -1)};
+// The sample model's chunks in the face states of a game under way: palette indices 0, 3, 6, ... coloured,
+// palette 1 selected (highlighted), the others not coloured yet.
+Model LoadModel() {
+    std::string error;
+    auto bytes =
+        Base::Files::ReadAll(std::filesystem::path(BRIMLOW_SOURCE_DIR) / "content/models/Oak.vox", &error);
+    std::optional<ContentPack::VoxelModel> vox;
+    if (bytes)
+        vox = ContentPack::VoxFile::Read(*bytes, error);
+    std::optional<ContentPack::ChunkMeshes> meshes;
+    if (vox)
+        meshes = ContentPack::ChunkMeshBuilder::Build(*vox, error);
+    if (!meshes)
+        throw std::runtime_error("no sample model: " + error);
     Model model;
-    model.size = n;
-    std::vector<Vector3> positions, faceNormals;
-    std::vector<Vector2> uv;
-    std::vector<Engine::Color> colors;
-    std::vector<float> numbers;
-    std::vector<std::uint32_t> triangles;
-    auto flush = [&] {
-        if (positions.empty())
-            return;
-        auto mesh = std::make_shared<Engine::Mesh>();
-        mesh->SetVertices(std::move(positions));
-        mesh->SetNormals(std::move(faceNormals));
-        mesh->SetUv(std::move(uv));
-        mesh->SetColors(std::move(colors));
-        mesh->SetNumbers(std::move(numbers));
-        mesh->SetTriangles(std::move(triangles));
-        model.chunks.push_back(mesh);
-        positions = {};
-        faceNormals = {};
-        uv = {};
-        colors = {};
-        numbers = {};
-        triangles = {};
-    };
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) {
-            for (int z = 0; z < n; ++z) {
-                if (!solid(x, y, z))
-                    continue;
-                int open = 0;
-                for (const Vector3& d : normals)
-                    open += solid(x + int(d.x), y + int(d.y), z + int(d.z)) ? 0 : 1;
-                if (open == 0)
-                    continue;
-                if (positions.size() + 4 * open > ChunkVertexLimit)
-                    flush();
-                ++model.voxels;
-                int palette = (y / 6 + (x / 9) % 3) % 24;
-                Engine::Color c(0.3f + 0.03f * palette, 0.8f - 0.02f * palette, 0.5f,
-                                palette % 3 == 0 ? 1.0f : 0.5f);
-                for (const Vector3& nrm : normals) {
-                    if (solid(x + int(nrm.x), y + int(nrm.y), z + int(nrm.z)))
-                        continue;
-                    ++model.faces;
-                    Vector3 up = nrm.y != 0.0f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-                    Vector3 right = Vector3::Cross(up, nrm * -1.0f);
-                    Vector3 mid = Vector3(x + 0.5f, y + 0.5f, z + 0.5f) + nrm * 0.5f;
-                    auto start = static_cast<std::uint32_t>(positions.size());
-                    positions.push_back(mid + (right * -1.0f - up) * 0.5f);
-                    positions.push_back(mid + (up - right) * 0.5f);
-                    positions.push_back(mid + (right + up) * 0.5f);
-                    positions.push_back(mid + (right - up) * 0.5f);
-                    for (Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-                        uv.push_back(corner);
-                        faceNormals.push_back(nrm);
-                        colors.push_back(c);
-                        numbers.push_back(float(palette + 1));
-                    }
-                    for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
-                        triangles.push_back(start + k);
-                }
+    model.voxels = static_cast<int>(meshes->voxels.size());
+    model.lo = Vector3(1e9f, 1e9f, 1e9f);
+    model.hi = model.lo * -1.0f;
+    for (auto& chunk : meshes->chunks) {
+        std::vector<Engine::Color> colors = chunk->Colors();
+        for (std::size_t face = 0; face + 3 < colors.size(); face += 4) {
+            const int palette = static_cast<int>(std::lround(chunk->Numbers()[face])) - 1;
+            for (std::size_t k = face; k < face + 4; ++k) {
+                colors[k].a = palette % 3 == 0 ? 1.0f : 0.5f;
+                if (palette == 1)
+                    colors[k] = Engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
             }
         }
+        chunk->SetColors(std::move(colors));
+        model.faces += static_cast<int>(chunk->VertexCount() / 4);
+        model.lo = Vector3::Min(model.lo, chunk->GetBounds().Min());
+        model.hi = Vector3::Max(model.hi, chunk->GetBounds().Max());
+        model.chunks.push_back(chunk);
     }
-    flush();
     return model;
 }
 
@@ -149,15 +104,20 @@ struct Stage {
             std::fprintf(stderr, "the renderer did not build\n");
             std::exit(1);
         }
-        model = MakeModel();
+        model = LoadModel();
         auto* cameraObject = Engine::GameObject::Create("Camera");
         camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetFieldOfView(40.0f);
+        camera->SetFieldOfView(FieldOfView);
         camera->SetBackgroundColor(Engine::Color(0.55f, 0.78f, 0.93f, 1.0f));
+        // The whole model fits the width of the portrait screen, as the colouring screen first shows it.
+        const Vector3 size = model.hi - model.lo;
+        radius = 0.5f * std::max(size.x, size.z);
+        const float halfWidth =
+            std::atan(std::tan(0.5f * FieldOfView * Engine::Mathf::Deg2Rad) * Width / Height);
+        fitDistance = radius / std::tan(halfWidth);
         Engine::Quaternion rotation = Engine::Quaternion::Euler(Vector3(20.0f, -30.0f, 0.0f));
-        Vector3 centre(model.size * 0.5f, model.size * 0.5f, model.size * 0.5f);
         cameraObject->GetTransform()->SetPositionAndRotation(
-            centre - (rotation * Vector3::Forward()) * FitDistance, rotation);
+            (model.lo + model.hi) * 0.5f - (rotation * Vector3::Forward()) * fitDistance, rotation);
         material = std::make_shared<Engine::Material>("VoxelChunk");
         root = Engine::GameObject::Create("Model");
         for (auto& chunk : model.chunks) {
@@ -166,11 +126,18 @@ struct Stage {
             o->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
         }
         Frame();  // first upload
-        // BRIMLOW_BENCH_PICTURE=FILE keeps a picture of what is measured.
-        if (const char* picture = std::getenv("BRIMLOW_BENCH_PICTURE")) {
-            renderer->Render({camera});
-            (void)Render::Image::ReadFramebuffer(0, 0, Width, Height).WritePng(picture);
-        }
+        KeepPicture("");
+    }
+    // BRIMLOW_BENCH_PICTURE=FILE keeps a picture of what is measured (FILE for the whole model, FILE with a
+    // suffix for the other views).
+    void KeepPicture(const std::string& suffix) {
+        const char* picture = std::getenv("BRIMLOW_BENCH_PICTURE");
+        if (!picture)
+            return;
+        std::filesystem::path file(picture);
+        file.replace_filename(file.stem().string() + suffix + file.extension().string());
+        renderer->Render({camera});
+        (void)Render::Image::ReadFramebuffer(0, 0, Width, Height).WritePng(file);
     }
     void Frame() {
         renderer->Render({camera});
@@ -180,6 +147,8 @@ struct Stage {
     std::unique_ptr<Render::Window> window;
     std::shared_ptr<Render::GlRenderer> renderer;
     Model model;
+    float radius = 0.0f;
+    float fitDistance = 0.0f;
     Engine::Camera* camera = nullptr;
     std::shared_ptr<Engine::Material> material;
     Engine::GameObject* root = nullptr;
@@ -220,12 +189,13 @@ void BM_LargeModelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeModelFrame)->ArgName("gray")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Zoomed in to paint: about 20 voxels across the screen, 30 units from the surface, numbers shown.
+// Zoomed in to paint: about 20 voxels across the screen, numbers shown.
 void BM_PaintingViewFrame(benchmark::State& state) {
     Stage& stage = TheStage();
     Engine::Transform* t = stage.camera->GetTransform();
     const Vector3 position = t->Position();
-    t->SetPosition(position + t->Forward() * (FitDistance - 94.0f));
+    t->SetPosition(position + t->Forward() * (stage.fitDistance - stage.radius - 30.0f));
+    stage.KeepPicture("-painting");
     for (auto _ : state)
         stage.Frame();
     Describe(state, stage);

@@ -261,8 +261,9 @@ void MeshCache::UploadGeometry(GpuMesh& gpu, const Engine::Mesh& mesh) {
     gl.BindVertexArray(0);
     gpu.drawable = true;
     Count(bytes, false);
-    // Colours sized for the old vertex count no longer fit.
-    if (gpu.colorCount != 0 && gpu.colorCount != n)
+    // Colours on the GPU for another vertex count no longer fit, and colours that did not fit the old
+    // vertices may fit the new ones: either way they are looked at again.
+    if (gpu.colorCount != n)
         gpu.colorsVersion = 0;
 }
 

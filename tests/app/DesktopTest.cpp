@@ -5,11 +5,14 @@
 #include <cstdlib>
 
 #include "app/Desktop.h"
+#include "platform/base/Files.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Image.h"
 #include "platform/touch/Fingers.h"
 #include "platform/touch/TouchInput.h"
 #include "tests/support/EngineTest.h"
@@ -23,6 +26,15 @@ struct HookRecorder : Engine::Component {
     std::vector<bool> pauses;
     static inline int quits = 0;
 };
+
+SDL_Event TouchEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
 
 SDL_Event WindowEvent(SDL_WindowEventID id) {
     SDL_Event e{};
@@ -52,6 +64,17 @@ protected:
         desktop.reset();
         Touch::Fingers::Reset();
     }
+    /// A front end of its own with these options, opened.
+    std::unique_ptr<App::Desktop> Open(App::Options options) {
+        options.offscreen = true;
+        options.width = 100;
+        options.height = 200;
+        desktop.reset();
+        auto made = std::make_unique<App::Desktop>(options);
+        EXPECT_TRUE(made->Open());
+        return made;
+    }
+
     std::unique_ptr<App::Desktop> desktop;
     HookRecorder* hooks;
 };
@@ -82,6 +105,7 @@ TEST_F(DesktopTest, WindowCloseRunsTheQuitHooksAtTheEndOfTheFrame) {
 }
 
 TEST_F(DesktopTest, EscapeAndTheBackKeyAreTheEnginesBackKey) {
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, SDL_FALSE));
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -119,6 +143,67 @@ TEST_F(DesktopTest, MouseAndTouchBecomeFingersFromTheBottomLeft) {
     desktop->Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     Tick();
     EXPECT_TRUE(Touch::Fingers::All()[0].up);
+}
+
+TEST_F(DesktopTest, FirstTouchAlsoWorksTheMouseForTheUi) {
+    desktop->Handle(TouchEvent(SDL_FINGERDOWN, 3, 0.25f, 0.5f));
+    desktop->Handle(TouchEvent(SDL_FINGERDOWN, 4, 0.75f, 0.75f));  // a second finger leaves the mouse alone
+    Tick();
+    EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Engine::Input::MousePosition(), Engine::Vector2(25, 100));
+    EXPECT_EQ(Touch::Fingers::All().size(), 2u);
+    desktop->Handle(TouchEvent(SDL_FINGERMOTION, 3, 0.5f, 0.25f));
+    desktop->Handle(TouchEvent(SDL_FINGERUP, 4, 0.75f, 0.75f));
+    Tick();
+    EXPECT_TRUE(Engine::Input::GetMouseButton(0));
+    EXPECT_EQ(Engine::Input::MousePosition(), Engine::Vector2(50, 150));
+    desktop->Handle(TouchEvent(SDL_FINGERUP, 3, 0.5f, 0.25f));
+    Tick();
+    EXPECT_TRUE(Engine::Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Engine::Input::GetMouseButton(0));
+}
+
+TEST_F(DesktopTest, TouchesHeldWhenTheFocusGoesAreLifted) {
+    desktop->Handle(TouchEvent(SDL_FINGERDOWN, 3, 0.25f, 0.5f));
+    desktop->Handle(TouchEvent(SDL_FINGERDOWN, 4, 0.75f, 0.75f));
+    Tick();
+    desktop->Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Tick();
+    ASSERT_EQ(Touch::Fingers::All().size(), 2u);
+    EXPECT_TRUE(Touch::Fingers::All()[0].up);
+    EXPECT_TRUE(Touch::Fingers::All()[1].up);
+    EXPECT_TRUE(Engine::Input::GetMouseButtonUp(0));
+    // Their late lifts change nothing.
+    desktop->Handle(TouchEvent(SDL_FINGERUP, 3, 0.25f, 0.5f));
+    Tick();
+    EXPECT_TRUE(Touch::Fingers::All().empty());
+    EXPECT_FALSE(Engine::Input::GetMouseButtonUp(0));
+}
+
+TEST_F(DesktopTest, RunDrawsTheAskedFramesAndWritesTheLastAsAPicture) {
+    App::Options options;
+    options.frames = 3;
+    options.screenshot = (dataDir.Path() / "shot.png").string();
+    auto app = Open(options);
+    const auto before = Engine::Time::GetFrameCount();
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_TRUE(Engine::Loop::HasQuit());
+    EXPECT_EQ(Engine::Time::GetFrameCount() - before, 3);
+    std::string error;
+    auto picture = Render::Image::ReadPng(options.screenshot, error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->Width(), 100);
+    EXPECT_EQ(picture->Height(), 200);
+}
+
+TEST_F(DesktopTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
+    ASSERT_TRUE(Base::Files::WriteAtomic(dataDir.Path() / "file", std::string_view("x")).IsOk());
+    App::Options options;
+    options.frames = 2;
+    options.screenshot = (dataDir.Path() / "file" / "shot.png").string();
+    auto app = Open(options);
+    EXPECT_EQ(app->Run(), 1);
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "Cannot write the screenshot"));
 }
 
 }  // namespace

@@ -11,6 +11,15 @@ namespace {
 
 using State = VoxelMeshBuilder::State;
 
+// Gives `mesh` the geometry of `from`, leaving its colours as they are.
+void CopyGeometry(Engine::Mesh& mesh, const Engine::Mesh& from) {
+    mesh.SetVertices(from.Vertices());
+    mesh.SetNormals(from.Normals());
+    mesh.SetUv(from.Uv());
+    mesh.SetNumbers(from.Numbers());
+    mesh.SetTriangles(from.Triangles());
+}
+
 class MeshUploadTest : public RenderTest {
 protected:
     MeshUploadTest() : RenderTest(64, 64) {
@@ -89,16 +98,38 @@ TEST_F(MeshUploadTest, ChangedGeometryReuploadsGeometryAndKeepsFittingColours) {
     auto grown = builder;
     grown.Add(2, 0, 0, 0);
     auto bigger = grown.Build([](const auto&) { return State::NotColoured; });
-    mesh->SetVertices(bigger->Vertices());
-    mesh->SetNormals(bigger->Normals());
-    mesh->SetUv(bigger->Uv());
-    mesh->SetNumbers(bigger->Numbers());
-    mesh->SetTriangles(bigger->Triangles());
+    CopyGeometry(*mesh, *bigger);
     mesh->SetColors(bigger->Colors());
     Tick();
     EXPECT_EQ(Frame().geometryUploads, 1);
     EXPECT_EQ(Frame().colorUploads, 1);
     EXPECT_EQ(Frame().meshesCreated, 0);
+}
+
+TEST_F(MeshUploadTest, ColoursThatDidNotFitShowOnceTheGeometryGrowsToThem) {
+    // The colours of both voxels on the geometry of the first one alone: they do not fit and are left out.
+    auto whole = builder.Build([](const auto&) { return State::Coloured; });
+    VoxelMeshBuilder first({Engine::Color(0.9f, 0.1f, 0.1f, 1.0f)});
+    first.Add(0, 0, 0, 0);
+    CopyGeometry(*mesh, *first.Build([](const auto&) { return State::Coloured; }));
+    mesh->SetColors(whole->Colors());
+    MakeModel(mesh, material);
+    auto blueIn = [&](const Render::Image& image) {
+        int blue = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                auto c = image.At(x, y);
+                blue += c.b > 100 && c.r < 60 ? 1 : 0;
+            }
+        }
+        return blue;
+    };
+    EXPECT_EQ(blueIn(RenderFrame()), 0);
+    EXPECT_EQ(Frame().colorUploads, 0);
+    // The geometry becomes both voxels; the colours, untouched, now fit and show.
+    CopyGeometry(*mesh, *whole);
+    EXPECT_GT(blueIn(RenderFrame()), 100);
+    EXPECT_EQ(Frame().colorUploads, 1);
 }
 
 TEST_F(MeshUploadTest, OnlyMeshesACameraDrawsAreUploaded) {

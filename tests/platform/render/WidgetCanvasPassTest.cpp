@@ -15,9 +15,12 @@ using Engine::Vector2;
 
 class WidgetCanvasPassTest : public RenderTest {
 protected:
-    WidgetCanvasPassTest() : RenderTest(108, 192) { renderer->SetCanvasPass(std::make_shared<Render::WidgetCanvasPass>()); }
+    WidgetCanvasPassTest() : RenderTest(108, 192) {
+        renderer->SetCanvasPass(std::make_shared<Render::WidgetCanvasPass>());
+    }
 
-    Engine::RectTransform* Child(const char* name, Engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax) {
+    Engine::RectTransform* Child(const char* name, Engine::Transform* parent, Vector2 anchorMin,
+                                 Vector2 anchorMax) {
         auto* rect = GameObject::Create(name, parent, GameObject::TransformKind::Rect)->GetRectTransform();
         rect->SetAnchorMin(anchorMin);
         rect->SetAnchorMax(anchorMax);
@@ -50,7 +53,8 @@ TEST_F(WidgetCanvasPassTest, DrawsImagesAndTextsOfTheCanvasInHierarchyOrder) {
     EXPECT_LT(squarePixel.r, 50);
     int lit = 0;
     for (int y = 0; y < 92; ++y) {
-        for (int x = 0; x < 108; ++x) lit += frame.At(x, y).r > 128 ? 1 : 0;
+        for (int x = 0; x < 108; ++x)
+            lit += frame.At(x, y).r > 128 ? 1 : 0;
     }
     EXPECT_GT(lit, 100);  // the text shows on the black upper half
 }
