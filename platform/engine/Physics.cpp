@@ -55,7 +55,8 @@ bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, bool anyH
         const Entered& e = entered[i];
         if (e.entry > best)
             break;
-        if (e.collider->Raycast(ray, best, candidate, anyHit)) {
+        // Its entry distance has just brought it up to date.
+        if (e.collider->CastCurrent(ray, best, candidate, anyHit)) {
             hit = candidate;
             best = candidate.distance;
             found = true;
