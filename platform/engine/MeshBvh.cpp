@@ -276,16 +276,33 @@ float EnterBox(const Vector3& lo, const Vector3& hi, const Vector3& origin, cons
 constexpr int NextAxis[4] = {1, 2, 0, 1};
 
 float SafeInverse(float d) {
-    if (d != 0.0f)
+    if (std::fabs(d) > 1e-30f)
         return 1.0f / d;
     return std::signbit(d) ? -1e30f : 1e30f;
 }
 
 /// The entry distances of a node's four child boxes into `out`; returns the children met as bits (an
-/// empty slot never is), and sets `innerBits` to the children that are nodes.
-int EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
-                  float out[4], int& innerBits) {
+/// empty slot never is), and sets `innerBits` to the children that are nodes. One box after another.
+int EnterChildrenScalar(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
+                        float out[4], int& innerBits) {
+    int met = 0;
+    innerBits = 0;
+    for (int i = 0; i < 4; ++i) {
+        out[i] = EnterBox({node.lo[0][i], node.lo[1][i], node.lo[2][i]},
+                          {node.hi[0][i], node.hi[1][i], node.hi[2][i]}, origin, inv, best);
+        if (out[i] != INFINITY && node.count[i] != MeshBvh::EmptySlot)
+            met |= 1 << i;
+        if (node.count[i] == 0)
+            innerBits |= 1 << i;
+    }
+    return met;
+}
+
 #if defined(__SSE2__)
+/// The same, the four boxes at once. The inverse is finite and never 0 (see `SafeInverse`), so no product
+/// is NaN and the minimum and maximum instructions agree with the scalar comparisons.
+int EnterChildrenSimd(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
+                      float out[4], int& innerBits) {
     const __m128 ox = _mm_set1_ps(origin.x), oy = _mm_set1_ps(origin.y), oz = _mm_set1_ps(origin.z);
     const __m128 ix = _mm_set1_ps(inv.x), iy = _mm_set1_ps(inv.y), iz = _mm_set1_ps(inv.z);
     const __m128 tx1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.lo[0]), ox), ix);
@@ -304,19 +321,20 @@ int EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector
         _mm_castsi128_ps(_mm_cmpeq_epi32(counts, _mm_set1_epi32(static_cast<int>(MeshBvh::EmptySlot)))));
     innerBits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(counts, _mm_setzero_si128())));
     return _mm_movemask_ps(_mm_cmple_ps(tmin, _mm_mul_ps(tmax, _mm_set1_ps(FarSlack)))) & ~empty;
+}
+constexpr bool HasSimd = true;
 #else
-    int met = 0;
-    innerBits = 0;
-    for (int i = 0; i < 4; ++i) {
-        out[i] = EnterBox({node.lo[0][i], node.lo[1][i], node.lo[2][i]},
-                          {node.hi[0][i], node.hi[1][i], node.hi[2][i]}, origin, inv, best);
-        if (out[i] != INFINITY && node.count[i] != MeshBvh::EmptySlot)
-            met |= 1 << i;
-        if (node.count[i] == 0)
-            innerBits |= 1 << i;
-    }
-    return met;
+constexpr bool HasSimd = false;
 #endif
+
+template <bool Simd>
+int EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
+                  float out[4], int& innerBits) {
+#if defined(__SSE2__)
+    if constexpr (Simd)
+        return EnterChildrenSimd(node, origin, inv, best, out, innerBits);
+#endif
+    return EnterChildrenScalar(node, origin, inv, best, out, innerBits);
 }
 
 }  // namespace
@@ -402,22 +420,30 @@ MeshBvh::MeshBvh(const Mesh& mesh) {
     nodes_.shrink_to_fit();
 }
 
+Vector3 MeshBvh::InverseDirection(const Vector3& d) {
+    return Vector3(SafeInverse(d.x), SafeInverse(d.y), SafeInverse(d.z));
+}
+
 std::size_t MeshBvh::MemoryBytes() const {
     return nodes_.capacity() * sizeof(Node) + prims_.capacity() * sizeof(Prim);
 }
 
-float MeshBvh::EntryDistance(const Vector3& origin, const Vector3& direction, float maxDistance) const {
-    if (nodes_.empty() || !(maxDistance >= 0.0f))
-        return INFINITY;
-    const Vector3 inv(SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z));
-    return EnterBox(lo_, hi_, origin, inv, maxDistance);
-}
-
 bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
                       bool anyHit) const {
+    return Cast<HasSimd>(origin, direction, maxDistance, hit, anyHit);
+}
+
+bool MeshBvh::RaycastScalar(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
+                            bool anyHit) const {
+    return Cast<false>(origin, direction, maxDistance, hit, anyHit);
+}
+
+template <bool Simd>
+bool MeshBvh::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
+                   bool anyHit) const {
     if (nodes_.empty() || !(maxDistance >= 0.0f))
         return false;
-    const Vector3 inv(SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z));
+    const Vector3 inv = InverseDirection(direction);
     if (EnterBox(lo_, hi_, origin, inv, maxDistance) == INFINITY)
         return false;
     float best = maxDistance;
@@ -492,7 +518,7 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
     while (true) {
         float t[4];
         int innerBits = 0;
-        const int met = EnterChildren(*node, origin, inv, best, t, innerBits);
+        const int met = EnterChildren<Simd>(*node, origin, inv, best, t, innerBits);
         // Leaves at once; nodes nearest first: the nearest is visited next, the others wait their turn.
         for (int leaves = met & ~innerBits; leaves; leaves &= leaves - 1) {
             const int i = std::countr_zero(static_cast<unsigned>(leaves));

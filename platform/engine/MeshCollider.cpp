@@ -147,11 +147,6 @@ bool MeshCollider::CastCurrent(const Ray& ray, float maxDistance, RaycastHit& hi
     return true;
 }
 
-Vector3 MeshCollider::InverseDirection(const Vector3& d) {
-    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : (std::signbit(v) ? -1e30f : 1e30f); };
-    return Vector3(inverse(d.x), inverse(d.y), inverse(d.z));
-}
-
 Transform* RaycastHit::GetTransform() const {
     return collider ? collider->GetTransform() : nullptr;
 }

@@ -37,9 +37,10 @@ public:
     /// Casts a world ray (unit direction) against this collider alone, up to `maxDistance`: the nearest front
     /// face, or with `anyHit` the first one found.
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit = false) const;
-    /// Where a world ray (unit direction; `inverseDirection` is 1 / it per axis) enters the collider's world
-    /// bounds within `maxDistance`, or infinity. Never more than the distance of any hit, so callers can
-    /// order colliders by it and stop early. It brings the hierarchy and the world bounds up to date.
+    /// Where a world ray (unit direction; `inverseDirection` from `MeshBvh::InverseDirection`) enters the
+    /// collider's world bounds within `maxDistance`, or infinity. Never more than the distance of any hit, so
+    /// callers can order colliders by it and stop early. It brings the hierarchy and the world bounds up to
+    /// date.
     float EntryDistance(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const {
         if (!mesh_)
             return INFINITY;
@@ -55,9 +56,6 @@ public:
                                      std::min(std::max(t1.z, t2.z), maxDistance));
         return enter <= leave * 1.000001f ? enter : INFINITY;
     }
-
-    /// 1 / d per axis, with a huge number of d's sign for 0, as `EntryDistance` takes it.
-    static Vector3 InverseDirection(const Vector3& d);
 
     /// Bytes held by the collision hierarchy.
     std::size_t MemoryBytes() const { return bvh_.MemoryBytes(); }

@@ -20,7 +20,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, bool anyHit) {
     if (ray.direction == Vector3::Zero())
         return false;
-    const Vector3 inverseDirection = MeshCollider::InverseDirection(ray.direction);
+    const Vector3 inverseDirection = MeshBvh::InverseDirection(ray.direction);
     // Colliders in the order the ray enters their bounds: once a hit is nearer than the next entry, no
     // collider further on can do better.
     struct Entered {
