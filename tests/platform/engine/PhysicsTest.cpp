@@ -126,6 +126,15 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformAndOnlyActiveOnesAreHit) {
     EXPECT_TRUE(Engine::ApproximatelyEqual(hit.point, Vector3(7, 0.5f, 0.25f), 1e-4f));
     EXPECT_TRUE(Engine::ApproximatelyEqual(hit.normal, Vector3(-1, 0, 0), 1e-5f));
     EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
+    // Moved after a cast, it is met where it is now, parent and all.
+    GameObject* parent = GameObject::Create("Parent");
+    t->SetParent(parent->GetTransform(), true);
+    parent->GetTransform()->SetPosition(Vector3(5, 0, 0));
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 0.25f), Vector3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 12.0f, 1e-4f);
+    parent->GetTransform()->SetPosition(Vector3::Zero());
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 0.25f), Vector3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
 
     box->GetGameObject()->SetActive(false);
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 0.5f, 0.25f), Vector3(1, 0, 0), hit));
