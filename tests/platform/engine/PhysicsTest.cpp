@@ -350,6 +350,32 @@ TEST(MeshBvhTest, RaysAtSharedEdgesAndCornersNeverSlipThrough) {
     }
 }
 
+// A mesh of a few triangles is one leaf under the root; its box must still be the triangles' on every axis.
+TEST(MeshBvhTest, AFewTrianglesAreFoundWhereTheyAre) {
+    // One quad facing +y at y = 7, spanning x 10..12 and z -30..-28, and one triangle facing -z.
+    Engine::Mesh mesh;
+    mesh.SetVertices(
+        {{10, 7, -30}, {10, 7, -28}, {12, 7, -28}, {12, 7, -30}, {0, 0, 50}, {0, 3, 50}, {3, 0, 50}});
+    mesh.SetTriangles({0, 1, 2, 0, 2, 3, 4, 5, 6});
+    const Engine::MeshBvh bvh(mesh);
+    ASSERT_EQ(bvh.PrimitiveCount(), 2u);
+    for (const CastPath& path : CastPaths) {
+        Engine::MeshBvh::Hit hit;
+        ASSERT_TRUE((bvh.*path.cast)(Vector3(11, 20, -29), Vector3(0, -1, 0), INFINITY, hit, false))
+            << path.name;
+        EXPECT_NEAR(hit.distance, 13.0f, 1e-5f) << path.name;
+        EXPECT_EQ(hit.normal, Vector3(0, 1, 0)) << path.name;
+        ASSERT_TRUE((bvh.*path.cast)(Vector3(0.5f, 0.5f, 0), Vector3(0, 0, 1), INFINITY, hit, false))
+            << path.name;
+        EXPECT_NEAR(hit.distance, 50.0f, 1e-5f) << path.name;
+        EXPECT_EQ(hit.triangle, 2) << path.name;
+        EXPECT_FALSE((bvh.*path.cast)(Vector3(11, 20, -25), Vector3(0, -1, 0), INFINITY, hit, false))
+            << path.name;
+        EXPECT_FALSE((bvh.*path.cast)(Vector3(2.5f, 2.5f, 0), Vector3(0, 0, 1), INFINITY, hit, false))
+            << path.name;
+    }
+}
+
 // Both box tests take the same path through the hierarchy, so they give the same answers bit for bit, also
 // for rays that run along box faces: axis-parallel ones, ones with a component too small to invert, ones
 // starting on a face's plane.
@@ -397,10 +423,10 @@ TEST(MeshBvhTest, BothBoxTestsGiveTheSameAnswers) {
                 origin = Vector3(static_cast<float>(random() % 17), static_cast<float>(random() % 17),
                                  static_cast<float>(random() % 17));
                 const int axis = static_cast<int>(random() % 3);
-                (&origin.x)[axis] = (random() % 2) ? -20.0f : 36.0f;
-                (&direction.x)[axis] = (&origin.x)[axis] < 0 ? 1.0f : -1.0f;
-                (&direction.x)[(axis + 1) % 3] = tiny[random() % 5];
-                (&direction.x)[(axis + 2) % 3] = random() % 2 ? tiny[random() % 5] : unit(random) * 0.3f;
+                origin[axis] = (random() % 2) ? -20.0f : 36.0f;
+                direction[axis] = origin[axis] < 0 ? 1.0f : -1.0f;
+                direction[(axis + 1) % 3] = tiny[random() % 5];
+                direction[(axis + 2) % 3] = random() % 2 ? tiny[random() % 5] : unit(random) * 0.3f;
                 break;
             }
             default:  // from a face's plane, towards the model
