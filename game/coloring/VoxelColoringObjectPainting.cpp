@@ -190,7 +190,9 @@ void VoxelColoringObject::AutoColoring(bool recordcoloringProgress, bool resetFo
     if (!content)
         return;
     meshIndexSet.Clear();
-    const int end = static_cast<int>(content->voxels.size()) - leftVoxelCount;
+    // A negative count leaves nothing out; it never reaches past the voxels.
+    const int count = static_cast<int>(content->voxels.size());
+    const int end = count - std::clamp(leftVoxelCount, 0, count);
     for (int i = 0; i < end; ++i) {
         const Voxel& v = content->voxels[static_cast<std::size_t>(i)];
         PaintVoxel(v);

@@ -118,26 +118,27 @@ void VoxelColoringObject::RecorveryColorProgressInstantly(bool progressPercentFu
         }
         return;
     }
+    // A record that does not fit the model: a completed object is coloured whole again, any other starts
+    // over; the old file goes either way.
+    auto repair = [this, progressPercentFull] {
+        if (progressPercentFull) {
+            AutoColoring(true, true, 0);
+        } else {
+            ResetForRecoloring();
+        }
+    };
     meshIndexSet.Clear();
     const auto& record = voxelColoringProgressData->coloringOrderVoxelIndices;
     const int n = record.Count();
     const int voxelCount = static_cast<int>(content->voxels.size());
     const bool consistent = progressPercentFull ? n == voxelCount : n < voxelCount;
     if (!consistent) {
-        if (progressPercentFull) {
-            AutoColoring(true, true, 0);
-        } else {
-            ResetForRecoloring();
-        }
+        repair();
         return;
     }
     for (std::int32_t index : record.Entries()) {
         if (index < 0 || index >= voxelCount) {
-            if (progressPercentFull) {
-                AutoColoring(true, true, 0);
-            } else {
-                ResetForRecoloring();
-            }
+            repair();
             return;
         }
         const Voxel& v = content->voxels[static_cast<std::size_t>(index)];

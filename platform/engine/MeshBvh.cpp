@@ -95,6 +95,15 @@ std::uint32_t FindSplit(const std::vector<std::uint32_t>& codes, std::uint32_t f
     return split;
 }
 
+// Components by axis number (0 x, 1 y, 2 z). Not `(&v.x)[axis]`: indexing past a member is undefined, and the
+// optimiser does drop such stores once it knows the axis.
+float Get(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+void Set(Vector3& v, int axis, float value) {
+    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
+}
+
 /// The box of a primitive.
 void PrimBounds(const MeshBvh::Prim& p, Vector3& lo, Vector3& hi) {
     if (!p.IsRect()) {
@@ -103,13 +112,12 @@ void PrimBounds(const MeshBvh::Prim& p, Vector3& lo, Vector3& hi) {
         return;
     }
     const int k = p.Axis(), u = (k + 1) % 3, v = (k + 2) % 3;
-    float* l = &lo.x;
-    float* h = &hi.x;
-    l[k] = h[k] = p.v[0].x;
-    l[u] = p.v[0].y;
-    l[v] = p.v[0].z;
-    h[u] = p.v[1].x;
-    h[v] = p.v[1].y;
+    Set(lo, k, p.v[0].x);
+    Set(hi, k, p.v[0].x);
+    Set(lo, u, p.v[0].y);
+    Set(lo, v, p.v[0].z);
+    Set(hi, u, p.v[1].x);
+    Set(hi, v, p.v[1].y);
 }
 
 void BuildBinary(std::vector<BinaryNode>& nodes, const std::vector<MeshBvh::Prim>& prims,
@@ -208,8 +216,8 @@ bool AsRectangle(const std::vector<Vector3>& vertices, const std::uint32_t i1[3]
     const Vector3& c = vertices[i1[(lone1 + 2) % 3]];
     int k = -1;
     for (int axis = 0; axis < 3; ++axis) {
-        const float ca = (&a.x)[axis];
-        if (ca == (&b.x)[axis] && ca == (&c.x)[axis] && ca == (&d.x)[axis]) {
+        const float ca = Get(a, axis);
+        if (ca == Get(b, axis) && ca == Get(c, axis) && ca == Get(d, axis)) {
             k = axis;
             break;
         }
@@ -217,8 +225,8 @@ bool AsRectangle(const std::vector<Vector3>& vertices, const std::uint32_t i1[3]
     if (k < 0)
         return false;
     const int u = (k + 1) % 3, v = (k + 2) % 3;
-    const float au = (&a.x)[u], av = (&a.x)[v], cu = (&c.x)[u], cv = (&c.x)[v];
-    const float bu = (&b.x)[u], bv = (&b.x)[v], du = (&d.x)[u], dv = (&d.x)[v];
+    const float au = Get(a, u), av = Get(a, v), cu = Get(c, u), cv = Get(c, v);
+    const float bu = Get(b, u), bv = Get(b, v), du = Get(d, u), dv = Get(d, v);
     // a and c opposite; b and d the two other corners.
     if (au == cu || av == cv)
         return false;
@@ -230,7 +238,7 @@ bool AsRectangle(const std::vector<Vector3>& vertices, const std::uint32_t i1[3]
     const Vector3& q0 = vertices[i2[0]];
     const Vector3 c1 = Vector3::Cross(vertices[i1[1]] - p0, vertices[i1[2]] - p0);
     const Vector3 c2 = Vector3::Cross(vertices[i2[1]] - q0, vertices[i2[2]] - q0);
-    const float n1 = (&c1.x)[k], n2 = (&c2.x)[k];
+    const float n1 = Get(c1, k), n2 = Get(c2, k);
     if (!((n1 > 0 && n2 > 0) || (n1 < 0 && n2 < 0)))
         return false;
     const float loU = std::min(au, cu), hiU = std::max(au, cu), loV = std::min(av, cv),
@@ -239,7 +247,7 @@ bool AsRectangle(const std::vector<Vector3>& vertices, const std::uint32_t i1[3]
     // b's side.
     const bool mainDiagonal = (au == loU) == (av == loV);
     const bool firstBelow = mainDiagonal ? bu == hiU : bu == loU;
-    out.v[0] = Vector3((&a.x)[k], loU, loV);
+    out.v[0] = Vector3(Get(a, k), loU, loV);
     out.v[1] = Vector3(hiU, hiV, 0.0f);
     out.v[2] = Vector3::Zero();
     out.bits = MeshBvh::Prim::RectBit | (static_cast<std::uint32_t>(k) << 29) | (n1 > 0 ? 1u << 28 : 0u) |
@@ -248,12 +256,13 @@ bool AsRectangle(const std::vector<Vector3>& vertices, const std::uint32_t i1[3]
 }
 
 struct Double3 {
-    double x, y, z;
-    static Double3 Of(const Vector3& v) { return {v.x, v.y, v.z}; }
-    Double3 operator-(const Double3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    double c[3];
+    static Double3 Of(const Vector3& v) { return {{v.x, v.y, v.z}}; }
+    Double3 operator-(const Double3& o) const { return {{c[0] - o.c[0], c[1] - o.c[1], c[2] - o.c[2]}}; }
     /// d . (a x b)
     static double Volume(const Double3& d, const Double3& a, const Double3& b) {
-        return d.x * (a.y * b.z - a.z * b.y) + d.y * (a.z * b.x - a.x * b.z) + d.z * (a.x * b.y - a.y * b.x);
+        return d.c[0] * (a.c[1] * b.c[2] - a.c[2] * b.c[1]) + d.c[1] * (a.c[2] * b.c[0] - a.c[0] * b.c[2]) +
+               d.c[2] * (a.c[0] * b.c[1] - a.c[1] * b.c[0]);
     }
 };
 
@@ -276,16 +285,33 @@ float EnterBox(const Vector3& lo, const Vector3& hi, const Vector3& origin, cons
 constexpr int NextAxis[4] = {1, 2, 0, 1};
 
 float SafeInverse(float d) {
-    if (d != 0.0f)
+    if (std::fabs(d) > 1e-30f)
         return 1.0f / d;
     return std::signbit(d) ? -1e30f : 1e30f;
 }
 
 /// The entry distances of a node's four child boxes into `out`; returns the children met as bits (an
-/// empty slot never is), and sets `innerBits` to the children that are nodes.
-int EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
-                  float out[4], int& innerBits) {
+/// empty slot never is), and sets `innerBits` to the children that are nodes. One box after another.
+int EnterChildrenScalar(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
+                        float out[4], int& innerBits) {
+    int met = 0;
+    innerBits = 0;
+    for (int i = 0; i < 4; ++i) {
+        out[i] = EnterBox({node.lo[0][i], node.lo[1][i], node.lo[2][i]},
+                          {node.hi[0][i], node.hi[1][i], node.hi[2][i]}, origin, inv, best);
+        if (out[i] != INFINITY && node.count[i] != MeshBvh::EmptySlot)
+            met |= 1 << i;
+        if (node.count[i] == 0)
+            innerBits |= 1 << i;
+    }
+    return met;
+}
+
 #if defined(__SSE2__)
+/// The same, the four boxes at once. The inverse is finite and never 0 (see `SafeInverse`), so no product
+/// is NaN and the minimum and maximum instructions agree with the scalar comparisons.
+int EnterChildrenSimd(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
+                      float out[4], int& innerBits) {
     const __m128 ox = _mm_set1_ps(origin.x), oy = _mm_set1_ps(origin.y), oz = _mm_set1_ps(origin.z);
     const __m128 ix = _mm_set1_ps(inv.x), iy = _mm_set1_ps(inv.y), iz = _mm_set1_ps(inv.z);
     const __m128 tx1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.lo[0]), ox), ix);
@@ -304,19 +330,20 @@ int EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector
         _mm_castsi128_ps(_mm_cmpeq_epi32(counts, _mm_set1_epi32(static_cast<int>(MeshBvh::EmptySlot)))));
     innerBits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(counts, _mm_setzero_si128())));
     return _mm_movemask_ps(_mm_cmple_ps(tmin, _mm_mul_ps(tmax, _mm_set1_ps(FarSlack)))) & ~empty;
+}
+constexpr bool HasSimd = true;
 #else
-    int met = 0;
-    innerBits = 0;
-    for (int i = 0; i < 4; ++i) {
-        out[i] = EnterBox({node.lo[0][i], node.lo[1][i], node.lo[2][i]},
-                          {node.hi[0][i], node.hi[1][i], node.hi[2][i]}, origin, inv, best);
-        if (out[i] != INFINITY && node.count[i] != MeshBvh::EmptySlot)
-            met |= 1 << i;
-        if (node.count[i] == 0)
-            innerBits |= 1 << i;
-    }
-    return met;
+constexpr bool HasSimd = false;
 #endif
+
+template <bool Simd>
+int EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
+                  float out[4], int& innerBits) {
+#if defined(__SSE2__)
+    if constexpr (Simd)
+        return EnterChildrenSimd(node, origin, inv, best, out, innerBits);
+#endif
+    return EnterChildrenScalar(node, origin, inv, best, out, innerBits);
 }
 
 }  // namespace
@@ -387,8 +414,8 @@ MeshBvh::MeshBvh(const Mesh& mesh) {
         Node root;
         for (int i = 0; i < 4; ++i) {
             for (int a = 0; a < 3; ++a) {
-                root.lo[a][i] = i == 0 ? (&lo_.x)[a] : INFINITY;
-                root.hi[a][i] = i == 0 ? (&hi_.x)[a] : -INFINITY;
+                root.lo[a][i] = i == 0 ? Get(lo_, a) : INFINITY;
+                root.hi[a][i] = i == 0 ? Get(hi_, a) : -INFINITY;
             }
             root.child[i] = 0;
             root.count[i] = i == 0 ? binary[0].count : EmptySlot;
@@ -402,22 +429,30 @@ MeshBvh::MeshBvh(const Mesh& mesh) {
     nodes_.shrink_to_fit();
 }
 
+Vector3 MeshBvh::InverseDirection(const Vector3& d) {
+    return Vector3(SafeInverse(d.x), SafeInverse(d.y), SafeInverse(d.z));
+}
+
 std::size_t MeshBvh::MemoryBytes() const {
     return nodes_.capacity() * sizeof(Node) + prims_.capacity() * sizeof(Prim);
 }
 
-float MeshBvh::EntryDistance(const Vector3& origin, const Vector3& direction, float maxDistance) const {
-    if (nodes_.empty() || !(maxDistance >= 0.0f))
-        return INFINITY;
-    const Vector3 inv(SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z));
-    return EnterBox(lo_, hi_, origin, inv, maxDistance);
-}
-
 bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
                       bool anyHit) const {
+    return Cast<HasSimd>(origin, direction, maxDistance, hit, anyHit);
+}
+
+bool MeshBvh::RaycastScalar(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
+                            bool anyHit) const {
+    return Cast<false>(origin, direction, maxDistance, hit, anyHit);
+}
+
+template <bool Simd>
+bool MeshBvh::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
+                   bool anyHit) const {
     if (nodes_.empty() || !(maxDistance >= 0.0f))
         return false;
-    const Vector3 inv(SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z));
+    const Vector3 inv = InverseDirection(direction);
     if (EnterBox(lo_, hi_, origin, inv, maxDistance) == INFINITY)
         return false;
     float best = maxDistance;
@@ -425,7 +460,8 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
     double bestU = 0.0, bestV = 0.0;
     const Double3 o = Double3::Of(origin), d = Double3::Of(direction);
 
-    const Double3 dInverse{1.0 / d.x, 1.0 / d.y, 1.0 / d.z};  // infinite on an axis the ray runs across
+    const Double3 dInverse{
+        {1.0 / d.c[0], 1.0 / d.c[1], 1.0 / d.c[2]}};  // infinite on an axis the ray runs across
 
     // Tests a leaf's primitives, keeping the nearest hit.
     auto testLeaf = [&](std::uint32_t first, std::uint32_t count) {
@@ -435,13 +471,13 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
                 // Only the side it faces; a hair of slack on the edges so that no ray passes between a
                 // rectangle and its neighbour through rounding.
                 const int k = p.Axis(), u = NextAxis[k], v = NextAxis[k + 1];
-                const double dk = (&d.x)[k];
+                const double dk = d.c[k];
                 if (p.FacesPositive() ? !(dk < 0.0) : !(dk > 0.0))
                     continue;
-                const double distance = (static_cast<double>(p.v[0].x) - (&o.x)[k]) * (&dInverse.x)[k];
+                const double distance = (static_cast<double>(p.v[0].x) - o.c[k]) * dInverse.c[k];
                 if (distance < 0.0 || distance > best)
                     continue;
-                const double pu = (&o.x)[u] + (&d.x)[u] * distance, pv = (&o.x)[v] + (&d.x)[v] * distance;
+                const double pu = o.c[u] + d.c[u] * distance, pv = o.c[v] + d.c[v] * distance;
                 constexpr double Slack = 1e-7;
                 if (pu < p.v[0].y - Slack || pu > p.v[1].x + Slack || pv < p.v[0].z - Slack ||
                     pv > p.v[1].y + Slack)
@@ -492,7 +528,7 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
     while (true) {
         float t[4];
         int innerBits = 0;
-        const int met = EnterChildren(*node, origin, inv, best, t, innerBits);
+        const int met = EnterChildren<Simd>(*node, origin, inv, best, t, innerBits);
         // Leaves at once; nodes nearest first: the nearest is visited next, the others wait their turn.
         for (int leaves = met & ~innerBits; leaves; leaves &= leaves - 1) {
             const int i = std::countr_zero(static_cast<unsigned>(leaves));
@@ -539,7 +575,7 @@ bool MeshBvh::Raycast(const Vector3& origin, const Vector3& direction, float max
     hit.distance = best;
     if (p.IsRect()) {
         Vector3 n = Vector3::Zero();
-        (&n.x)[p.Axis()] = p.FacesPositive() ? 1.0f : -1.0f;
+        Set(n, p.Axis(), p.FacesPositive() ? 1.0f : -1.0f);
         hit.normal = n;
         // Which of the two triangles: the side of the diagonal the point is on ("below": larger u,
         // smaller v).

@@ -31,9 +31,14 @@ public:
     /// the first such triangle found is taken, nearest or not.
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
                  bool anyHit = false) const;
+    /// The same cast with each node's four child boxes tested one at a time, the way `Raycast` tests them
+    /// where the processor has no SSE2 (ARM builds); it gives the same answers bit for bit.
+    bool RaycastScalar(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
+                       bool anyHit = false) const;
 
-    /// Where the ray enters the hierarchy's bounds within [0, maxDistance], or infinity when it misses them.
-    float EntryDistance(const Vector3& origin, const Vector3& direction, float maxDistance) const;
+    /// 1 / d per axis, kept finite: a component of 0 (or too small to invert) becomes a huge number of its
+    /// sign, so that box tests never meet infinity times zero.
+    static Vector3 InverseDirection(const Vector3& d);
 
     bool Empty() const { return nodes_.empty(); }
     /// Primitives: rectangles and single triangles.
@@ -68,6 +73,10 @@ public:
     static constexpr std::uint32_t EmptySlot = 0xFFFFFFFFu;
 
 private:
+    template <bool Simd>
+    bool Cast(const Vector3& origin, const Vector3& direction, float maxDistance, Hit& hit,
+              bool anyHit) const;
+
     std::vector<Node> nodes_;
     std::vector<Prim> prims_;
     Vector3 lo_, hi_;  ///< the bounds of everything

@@ -119,25 +119,16 @@ void MeshCollider::UpdateWorldBounds() const {
     }
 }
 
-float MeshCollider::EntryDistance(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const {
-    if (!mesh_ || (bvh_.Empty() && mesh_->GeometryVersion() == bvhGeometryVersion_))
-        return INFINITY;
-    RebuildIfChanged();
-    WorldToLocal();  // keeps the world bounds current
-    const Vector3 t1 = (worldMin_ - ray.origin) * inverseDirection,
-                  t2 = (worldMax_ - ray.origin) * inverseDirection;
-    const float enter =
-        std::max(std::max(std::min(t1.x, t2.x), std::min(t1.y, t2.y)), std::max(std::min(t1.z, t2.z), 0.0f));
-    const float leave = std::min(std::min(std::max(t1.x, t2.x), std::max(t1.y, t2.y)),
-                                 std::min(std::max(t1.z, t2.z), maxDistance));
-    return enter <= leave * 1.000001f ? enter : INFINITY;
-}
-
 bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit) const {
     if (!mesh_)
         return false;
     RebuildIfChanged();
-    const Matrix4x4& toLocal = WorldToLocal();
+    WorldToLocal();
+    return CastCurrent(ray, maxDistance, hit, anyHit);
+}
+
+bool MeshCollider::CastCurrent(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit) const {
+    const Matrix4x4& toLocal = cachedWorldToLocal_;
     // An affine map keeps the ray parameter, so local distances are world distances along a unit ray.
     MeshBvh::Hit found;
     if (!bvh_.Raycast(toLocal.MultiplyPoint3x4(ray.origin), toLocal.MultiplyVector(ray.direction),
@@ -154,11 +145,6 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, b
     hit.triangleIndex = found.triangle;
     hit.collider = const_cast<MeshCollider*>(this);
     return true;
-}
-
-Vector3 MeshCollider::InverseDirection(const Vector3& d) {
-    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : (std::signbit(v) ? -1e30f : 1e30f); };
-    return Vector3(inverse(d.x), inverse(d.y), inverse(d.z));
 }
 
 Transform* RaycastHit::GetTransform() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -36,13 +37,25 @@ public:
     /// Casts a world ray (unit direction) against this collider alone, up to `maxDistance`: the nearest front
     /// face, or with `anyHit` the first one found.
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit = false) const;
-    /// Where a world ray (unit direction; `inverseDirection` is 1 / it per axis) enters the collider's world
-    /// bounds within `maxDistance`, or infinity. Never more than the distance of any hit, so callers can
-    /// order colliders by it and stop early.
-    float EntryDistance(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const;
-
-    /// 1 / d per axis, with a huge number of d's sign for 0, as `EntryDistance` takes it.
-    static Vector3 InverseDirection(const Vector3& d);
+    /// Where a world ray (unit direction; `inverseDirection` from `MeshBvh::InverseDirection`) enters the
+    /// collider's world bounds within `maxDistance`, or infinity. Never more than the distance of any hit, so
+    /// callers can order colliders by it and stop early. It brings the hierarchy and the world bounds up to
+    /// date.
+    float EntryDistance(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const {
+        if (!mesh_)
+            return INFINITY;
+        RebuildIfChanged();
+        if (bvh_.Empty())
+            return INFINITY;
+        WorldToLocal();  // keeps the world bounds current
+        const Vector3 t1 = (worldMin_ - ray.origin) * inverseDirection,
+                      t2 = (worldMax_ - ray.origin) * inverseDirection;
+        const float enter = std::max(std::max(std::min(t1.x, t2.x), std::min(t1.y, t2.y)),
+                                     std::max(std::min(t1.z, t2.z), 0.0f));
+        const float leave = std::min(std::min(std::max(t1.x, t2.x), std::max(t1.y, t2.y)),
+                                     std::min(std::max(t1.z, t2.z), maxDistance));
+        return enter <= leave * 1.000001f ? enter : INFINITY;
+    }
 
     /// Bytes held by the collision hierarchy.
     std::size_t MemoryBytes() const { return bvh_.MemoryBytes(); }
@@ -54,6 +67,8 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Physics;
+
     void Unregister();
     // The checks every cast makes, inline; the work when something changed, out of line.
     void RebuildIfChanged() const {
@@ -61,17 +76,31 @@ private:
             Rebuild();
     }
     const Matrix4x4& WorldToLocal() const {
-        const Matrix4x4& localToWorld = GetTransform()->LocalToWorldMatrix();
-        // Bitwise: any change at all refreshes the inverse.
-        if (std::memcmp(localToWorld.m.data(), cachedLocalToWorld_.m.data(), sizeof(localToWorld.m)) != 0)
+        if (!transform_)
+            transform_ = GetTransform();  // an object keeps its transform for life
+        const Matrix4x4& localToWorld = transform_->LocalToWorldMatrix();
+        if (!SameBits(localToWorld, cachedLocalToWorld_))
             Refresh(localToWorld);
         return cachedWorldToLocal_;
     }
+    /// Bitwise equality: any change at all refreshes the inverse.
+    static bool SameBits(const Matrix4x4& a, const Matrix4x4& b) {
+        std::uint64_t x[8], y[8];
+        std::memcpy(x, a.m.data(), sizeof(x));
+        std::memcpy(y, b.m.data(), sizeof(y));
+        std::uint64_t difference = 0;
+        for (int i = 0; i < 8; ++i)
+            difference |= x[i] ^ y[i];
+        return difference == 0;
+    }
+    /// The cast itself, for a collider whose hierarchy and matrices were brought up to date in this cast.
+    bool CastCurrent(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit) const;
     void Rebuild() const;
     void Refresh(const Matrix4x4& localToWorld) const;
     void UpdateWorldBounds() const;
 
     std::shared_ptr<Mesh> mesh_;
+    mutable Transform* transform_ = nullptr;
     mutable MeshBvh bvh_;
     mutable std::uint64_t bvhGeometryVersion_ = 0;
     mutable Matrix4x4 cachedLocalToWorld_ = Matrix4x4::Zero();

@@ -20,7 +20,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, bool anyHit) {
     if (ray.direction == Vector3::Zero())
         return false;
-    const Vector3 inverseDirection = MeshCollider::InverseDirection(ray.direction);
+    const Vector3 inverseDirection = MeshBvh::InverseDirection(ray.direction);
     // Colliders in the order the ray enters their bounds: once a hit is nearer than the next entry, no
     // collider further on can do better.
     struct Entered {
@@ -55,7 +55,8 @@ bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, bool anyH
         const Entered& e = entered[i];
         if (e.entry > best)
             break;
-        if (e.collider->Raycast(ray, best, candidate, anyHit)) {
+        // Its entry distance has just brought it up to date.
+        if (e.collider->CastCurrent(ray, best, candidate, anyHit)) {
             hit = candidate;
             best = candidate.distance;
             found = true;

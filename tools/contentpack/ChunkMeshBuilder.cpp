@@ -146,8 +146,6 @@ std::optional<ChunkMeshes> ChunkMeshBuilder::Build(const VoxelModel& model, std:
         v.meshVertexStartIndices = std::span<const std::uint16_t>(out.faceStorage.data() + firstFace, faces);
         out.voxels.push_back(v);
     }
-    if (chunks.back().vertices.empty() && chunks.size() > 1)
-        chunks.pop_back();
     for (std::size_t k = 0; k < chunks.size(); ++k)
         out.chunks.push_back(ToMesh(chunks[k], k));
     return out;

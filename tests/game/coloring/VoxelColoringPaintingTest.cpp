@@ -243,7 +243,7 @@ TEST_F(VoxelColoringPaintingTest, AutoColouringPaintsInIndexOrderAndUploadsEachC
         EXPECT_EQ(o->GetMesh(k)->ColorsVersion(), versions[static_cast<std::size_t>(k)] + 1) << k;
         EXPECT_EQ(o->GetMesh(k)->Colors(), *o->GetColors(k));
     }
-    o->AutoColoring(true, true, 0);
+    o->AutoColoring(true, true, -5);  // a negative count leaves nothing out, and reaches no further
     EXPECT_EQ(Record(o).size(), static_cast<std::size_t>(total));
     EXPECT_EQ(Counts(o), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(o->GetColoringCompleteProgressPercent(), 100);

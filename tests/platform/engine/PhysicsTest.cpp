@@ -45,6 +45,17 @@ std::shared_ptr<Engine::Mesh> BoxMesh(Vector3 lo, Vector3 hi) {
     return mesh;
 }
 
+/// The two ways a hierarchy tests a node's child boxes: as built for this processor, and one at a time (the
+/// way processors without SSE2 do it).
+using CastFunction = bool (Engine::MeshBvh::*)(const Vector3&, const Vector3&, float, Engine::MeshBvh::Hit&,
+                                               bool) const;
+struct CastPath {
+    const char* name;
+    CastFunction cast;
+};
+const CastPath CastPaths[] = {{"as built", &Engine::MeshBvh::Raycast},
+                              {"scalar", &Engine::MeshBvh::RaycastScalar}};
+
 class PhysicsTest : public TestSupport::EngineTest {
 protected:
     MeshCollider* AddBox(const std::string& name, Vector3 lo, Vector3 hi) {
@@ -115,6 +126,15 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformAndOnlyActiveOnesAreHit) {
     EXPECT_TRUE(Engine::ApproximatelyEqual(hit.point, Vector3(7, 0.5f, 0.25f), 1e-4f));
     EXPECT_TRUE(Engine::ApproximatelyEqual(hit.normal, Vector3(-1, 0, 0), 1e-5f));
     EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
+    // Moved after a cast, it is met where it is now, parent and all.
+    GameObject* parent = GameObject::Create("Parent");
+    t->SetParent(parent->GetTransform(), true);
+    parent->GetTransform()->SetPosition(Vector3(5, 0, 0));
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 0.25f), Vector3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 12.0f, 1e-4f);
+    parent->GetTransform()->SetPosition(Vector3::Zero());
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 0.25f), Vector3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
 
     box->GetGameObject()->SetActive(false);
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 0.5f, 0.25f), Vector3(1, 0, 0), hit));
@@ -182,16 +202,18 @@ TEST(MeshBvhTest, AgreesWithTestingEveryTriangle) {
             best = d;
             bestTriangle = t;
         }
-        Engine::MeshBvh::Hit hit;
-        const bool found = bvh.Raycast(origin, direction, INFINITY, hit);
-        ASSERT_EQ(found, bestTriangle >= 0) << r;
-        if (!found)
-            continue;
-        ++hits;
-        EXPECT_NEAR(hit.distance, best, 1e-3f) << r;
-        const Vector3 n = Vector3::Cross(vertices[hit.triangle * 3 + 1] - vertices[hit.triangle * 3],
-                                         vertices[hit.triangle * 3 + 2] - vertices[hit.triangle * 3]);
-        EXPECT_LT(Vector3::Dot(n, direction), 0.0f);
+        for (const CastPath& path : CastPaths) {
+            Engine::MeshBvh::Hit hit;
+            const bool found = (bvh.*path.cast)(origin, direction, INFINITY, hit, false);
+            ASSERT_EQ(found, bestTriangle >= 0) << path.name << " " << r;
+            if (!found)
+                continue;
+            hits += path.cast == CastPaths[0].cast;
+            EXPECT_NEAR(hit.distance, best, 1e-3f) << path.name << " " << r;
+            const Vector3 n = Vector3::Cross(vertices[hit.triangle * 3 + 1] - vertices[hit.triangle * 3],
+                                             vertices[hit.triangle * 3 + 2] - vertices[hit.triangle * 3]);
+            EXPECT_LT(Vector3::Dot(n, direction), 0.0f) << path.name << " " << r;
+        }
     }
     EXPECT_GT(hits, 100);  // the random rays meet enough triangles to mean something
 }
@@ -259,25 +281,27 @@ TEST(MeshBvhTest, RectanglesAnswerLikeTheirTriangles) {
             best = d;
             bestTriangle = static_cast<int>(t);
         }
-        Engine::MeshBvh::Hit hit;
-        const bool found = bvh.Raycast(origin, direction, INFINITY, hit);
-        ASSERT_EQ(found, bestTriangle >= 0) << r;
-        if (!found)
-            continue;
-        ++hits;
-        EXPECT_NEAR(hit.distance, best, 1e-3) << r;
-        // The two triangles of a face share its rectangle; near the diagonal either may be named.
-        EXPECT_EQ(hit.triangle / 2, bestTriangle / 2) << r;
-        const Vector3 a = vertices[triangles[bestTriangle * 3]];
-        const Vector3 n = Vector3::Cross(vertices[triangles[bestTriangle * 3 + 1]] - a,
-                                         vertices[triangles[bestTriangle * 3 + 2]] - a);
-        EXPECT_TRUE(Engine::ApproximatelyEqual(hit.normal, n.Normalized())) << r;
-        if (hit.triangle != bestTriangle) {
-            const Vector3 p = origin + direction * hit.distance;
-            const Vector3 d0 = vertices[triangles[bestTriangle * 3 + 0]];
-            const Vector3 d2 = vertices[triangles[bestTriangle * 3 + 2]];
-            // Off the diagonal only by rounding.
-            EXPECT_LT(Vector3::Cross(d2 - d0, p - d0).Magnitude(), 1e-3f) << r;
+        for (const CastPath& path : CastPaths) {
+            Engine::MeshBvh::Hit hit;
+            const bool found = (bvh.*path.cast)(origin, direction, INFINITY, hit, false);
+            ASSERT_EQ(found, bestTriangle >= 0) << path.name << " " << r;
+            if (!found)
+                continue;
+            hits += path.cast == CastPaths[0].cast;
+            EXPECT_NEAR(hit.distance, best, 1e-3) << path.name << " " << r;
+            // The two triangles of a face share its rectangle; near the diagonal either may be named.
+            EXPECT_EQ(hit.triangle / 2, bestTriangle / 2) << path.name << " " << r;
+            const Vector3 a = vertices[triangles[bestTriangle * 3]];
+            const Vector3 n = Vector3::Cross(vertices[triangles[bestTriangle * 3 + 1]] - a,
+                                             vertices[triangles[bestTriangle * 3 + 2]] - a);
+            EXPECT_TRUE(Engine::ApproximatelyEqual(hit.normal, n.Normalized())) << path.name << " " << r;
+            if (hit.triangle != bestTriangle) {
+                const Vector3 p = origin + direction * hit.distance;
+                const Vector3 d0 = vertices[triangles[bestTriangle * 3 + 0]];
+                const Vector3 d2 = vertices[triangles[bestTriangle * 3 + 2]];
+                // Off the diagonal only by rounding.
+                EXPECT_LT(Vector3::Cross(d2 - d0, p - d0).Magnitude(), 1e-3f) << path.name << " " << r;
+            }
         }
     }
     EXPECT_GT(hits, 1000);
@@ -304,7 +328,7 @@ TEST(MeshBvhTest, RaysAtSharedEdgesAndCornersNeverSlipThrough) {
         mesh.SetVertices(vertices);
         mesh.SetTriangles(triangles);
         const Engine::MeshBvh bvh(mesh);
-        int misses = 0;
+        int misses = 0, scalarMisses = 0;
         for (int k = 0; k < 20000; ++k) {
             // A point on a quad's diagonal, bottom edge or left edge, or near one of its corners.
             const Vector3 o(offset + 1 + static_cast<float>(random() % 19),
@@ -318,9 +342,116 @@ TEST(MeshBvhTest, RaysAtSharedEdgesAndCornersNeverSlipThrough) {
             Engine::MeshBvh::Hit hit;
             if (!bvh.Raycast(from, (target - from).Normalized(), INFINITY, hit))
                 ++misses;
+            if (!bvh.RaycastScalar(from, (target - from).Normalized(), INFINITY, hit))
+                ++scalarMisses;
         }
         EXPECT_EQ(misses, 0) << "grid at " << offset;
+        EXPECT_EQ(scalarMisses, 0) << "grid at " << offset;
     }
+}
+
+// A mesh of a few triangles is one leaf under the root; its box must still be the triangles' on every axis.
+TEST(MeshBvhTest, AFewTrianglesAreFoundWhereTheyAre) {
+    // One quad facing +y at y = 7, spanning x 10..12 and z -30..-28, and one triangle facing -z.
+    Engine::Mesh mesh;
+    mesh.SetVertices(
+        {{10, 7, -30}, {10, 7, -28}, {12, 7, -28}, {12, 7, -30}, {0, 0, 50}, {0, 3, 50}, {3, 0, 50}});
+    mesh.SetTriangles({0, 1, 2, 0, 2, 3, 4, 5, 6});
+    const Engine::MeshBvh bvh(mesh);
+    ASSERT_EQ(bvh.PrimitiveCount(), 2u);
+    for (const CastPath& path : CastPaths) {
+        Engine::MeshBvh::Hit hit;
+        ASSERT_TRUE((bvh.*path.cast)(Vector3(11, 20, -29), Vector3(0, -1, 0), INFINITY, hit, false))
+            << path.name;
+        EXPECT_NEAR(hit.distance, 13.0f, 1e-5f) << path.name;
+        EXPECT_EQ(hit.normal, Vector3(0, 1, 0)) << path.name;
+        ASSERT_TRUE((bvh.*path.cast)(Vector3(0.5f, 0.5f, 0), Vector3(0, 0, 1), INFINITY, hit, false))
+            << path.name;
+        EXPECT_NEAR(hit.distance, 50.0f, 1e-5f) << path.name;
+        EXPECT_EQ(hit.triangle, 2) << path.name;
+        EXPECT_FALSE((bvh.*path.cast)(Vector3(11, 20, -25), Vector3(0, -1, 0), INFINITY, hit, false))
+            << path.name;
+        EXPECT_FALSE((bvh.*path.cast)(Vector3(2.5f, 2.5f, 0), Vector3(0, 0, 1), INFINITY, hit, false))
+            << path.name;
+    }
+}
+
+// Both box tests take the same path through the hierarchy, so they give the same answers bit for bit, also
+// for rays that run along box faces: axis-parallel ones, ones with a component too small to invert, ones
+// starting on a face's plane.
+TEST(MeshBvhTest, BothBoxTestsGiveTheSameAnswers) {
+    std::mt19937 random(31);
+    std::vector<Vector3> vertices;
+    std::vector<std::uint32_t> triangles;
+    auto add = [&](std::shared_ptr<Engine::Mesh> box) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), box->Vertices().begin(), box->Vertices().end());
+        for (std::uint32_t t : box->Triangles())
+            triangles.push_back(first + t);
+    };
+    std::set<std::uint32_t> cells;
+    while (cells.size() < 400)
+        cells.insert(static_cast<std::uint32_t>(random() % 4096));
+    for (std::uint32_t cell : cells) {
+        const Vector3 lo(static_cast<float>(cell % 16), static_cast<float>(cell / 16 % 16),
+                         static_cast<float>(cell / 256));
+        add(BoxMesh(lo, lo + Vector3(1, 1, 1)));
+    }
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    for (int i = 0; i < 200; ++i) {  // some triangles that make no rectangle
+        const Vector3 c(8 + unit(random) * 10, 8 + unit(random) * 10, 8 + unit(random) * 10);
+        const auto s = static_cast<std::uint32_t>(vertices.size());
+        for (int k = 0; k < 3; ++k)
+            vertices.push_back(c + Vector3(unit(random), unit(random), unit(random)));
+        triangles.insert(triangles.end(), {s, s + 1, s + 2});
+    }
+    Engine::Mesh mesh;
+    mesh.SetVertices(vertices);
+    mesh.SetTriangles(triangles);
+    const Engine::MeshBvh bvh(mesh);
+
+    const float tiny[] = {0.0f, -0.0f, 1e-39f, -1e-39f, 1e-31f};
+    int hits = 0;
+    for (int r = 0; r < 6000; ++r) {
+        Vector3 origin, direction;
+        switch (r % 3) {
+            case 0:  // anywhere, any way
+                origin = Vector3(8 + unit(random) * 30, 8 + unit(random) * 30, 8 + unit(random) * 30);
+                direction = Vector3(unit(random), unit(random), unit(random));
+                break;
+            case 1: {  // along the grid's planes: whole-number coordinates, one or two components (nearly) 0
+                origin = Vector3(static_cast<float>(random() % 17), static_cast<float>(random() % 17),
+                                 static_cast<float>(random() % 17));
+                const int axis = static_cast<int>(random() % 3);
+                origin[axis] = (random() % 2) ? -20.0f : 36.0f;
+                direction[axis] = origin[axis] < 0 ? 1.0f : -1.0f;
+                direction[(axis + 1) % 3] = tiny[random() % 5];
+                direction[(axis + 2) % 3] = random() % 2 ? tiny[random() % 5] : unit(random) * 0.3f;
+                break;
+            }
+            default:  // from a face's plane, towards the model
+                origin =
+                    Vector3(static_cast<float>(random() % 17), 8 + unit(random) * 8, 8 + unit(random) * 8);
+                direction = Vector3(unit(random), unit(random), unit(random));
+                break;
+        }
+        if (direction == Vector3::Zero())
+            continue;
+        const float maxDistance = r % 5 == 0 ? 6.0f : INFINITY;
+        for (bool anyHit : {false, true}) {
+            Engine::MeshBvh::Hit built, scalar;
+            const bool foundBuilt = bvh.Raycast(origin, direction, maxDistance, built, anyHit);
+            const bool foundScalar = bvh.RaycastScalar(origin, direction, maxDistance, scalar, anyHit);
+            ASSERT_EQ(foundBuilt, foundScalar) << r;
+            if (!foundBuilt)
+                continue;
+            hits += !anyHit;
+            EXPECT_EQ(built.distance, scalar.distance) << r;
+            EXPECT_EQ(built.triangle, scalar.triangle) << r;
+            EXPECT_EQ(built.normal, scalar.normal) << r;
+        }
+    }
+    EXPECT_GT(hits, 1500);
 }
 
 }  // namespace
@@ -340,7 +471,8 @@ TEST_F(CubePrimitiveTest, EverySideFacesOutward) {
         ASSERT_TRUE(Engine::Physics::Raycast(axis * 5.0f, axis * -1.0f, hit)) << axis.x << axis.y << axis.z;
         EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
         EXPECT_NEAR(Engine::Vector3::Dot(hit.normal, axis), 1.0f, 1e-4f);
-        EXPECT_FALSE(Engine::Physics::Raycast(Engine::Vector3(0, 0, 0), axis, hit));  // from inside: back faces
+        EXPECT_FALSE(
+            Engine::Physics::Raycast(Engine::Vector3(0, 0, 0), axis, hit));  // from inside: back faces
     }
 }
 

@@ -59,6 +59,8 @@ TEST(VoxelColoringStructureWriterTest, SavingFillsTheStoredFieldsWithOneGzipStre
     ASSERT_GE(s.bserializedVoxels.size(), 2u);
     EXPECT_EQ(s.bserializedVoxels[0], 0x1F);
     EXPECT_EQ(s.bserializedVoxels[1], 0x8B);
+    ASSERT_GE(s.bserializedVoxels.size(), 10u);
+    EXPECT_EQ(s.bserializedVoxels[8], 2);  // the header's flag for the slowest, smallest level
     std::vector<std::uint8_t> records(18);
     ASSERT_TRUE(Storage::Gzip::ReadExactly(s.bserializedVoxels, records));
     EXPECT_EQ(records, (std::vector<std::uint8_t>{0x03, 0x00, 0x07, 0x02, 0x01, 0x02, 0x04, 0x00, 0x08, 0x01,
