@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Color32.h"
@@ -22,6 +24,28 @@ struct VoxelModel {
     int sizeZ = 0;
     std::vector<Engine::Color32> palette;
     std::vector<Cell> cells;
+
+    /// A model filled cell by cell, x fastest: `paint` returns a cell's palette index, or -1 for empty.
+    static VoxelModel Fill(int sx, int sy, int sz, std::vector<Engine::Color32> palette,
+                           const std::function<int(int x, int y, int z)>& paint) {
+        VoxelModel m;
+        m.sizeX = sx;
+        m.sizeY = sy;
+        m.sizeZ = sz;
+        m.palette = std::move(palette);
+        for (int z = 0; z < sz; ++z) {
+            for (int y = 0; y < sy; ++y) {
+                for (int x = 0; x < sx; ++x) {
+                    const int p = paint(x, y, z);
+                    if (p >= 0) {
+                        m.cells.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                           static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(p)});
+                    }
+                }
+            }
+        }
+        return m;
+    }
 };
 
 }  // namespace ContentPack

@@ -27,52 +27,31 @@ private:
     std::uint64_t state_;
 };
 
-/// A model filled cell by cell: `paint` returns the palette index of a cell, or -1 for empty.
-VoxelModel Fill(int sx, int sy, int sz, std::vector<Color32> palette,
-                const std::function<int(int x, int y, int z)>& paint) {
-    VoxelModel m;
-    m.sizeX = sx;
-    m.sizeY = sy;
-    m.sizeZ = sz;
-    m.palette = std::move(palette);
-    for (int z = 0; z < sz; ++z) {
-        for (int y = 0; y < sy; ++y) {
-            for (int x = 0; x < sx; ++x) {
-                const int p = paint(x, y, z);
-                if (p >= 0) {
-                    m.cells.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                       static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(p)});
-                }
-            }
-        }
-    }
-    return m;
-}
-
 double Length(double x, double y, double z) {
     return std::sqrt(x * x + y * y + z * z);
 }
 
 VoxelModel Cube4() {
-    return Fill(4, 4, 4, {Color32(214, 69, 65, 255), Color32(245, 240, 230, 255), Color32(58, 110, 165, 255)},
-                [](int x, int y, int z) { return (x + y + z) % 3; });
+    return VoxelModel::Fill(
+        4, 4, 4, {Color32(214, 69, 65, 255), Color32(245, 240, 230, 255), Color32(58, 110, 165, 255)},
+        [](int x, int y, int z) { return (x + y + z) % 3; });
 }
 
 /// A flat board with more faces than one chunk mesh can hold.
 VoxelModel Checkerboard() {
-    return Fill(96, 1, 96, {Color32(40, 40, 48, 255), Color32(236, 232, 220, 255)},
-                [](int x, int, int z) { return ((x / 8) + (z / 8)) % 2; });
+    return VoxelModel::Fill(96, 1, 96, {Color32(40, 40, 48, 255), Color32(236, 232, 220, 255)},
+                            [](int x, int, int z) { return ((x / 8) + (z / 8)) % 2; });
 }
 
 /// A bowl open at the top: its inner faces look at each other.
 VoxelModel Bowl() {
-    return Fill(17, 9, 17, {Color32(196, 120, 72, 255), Color32(240, 214, 160, 255)},
-                [](int x, int y, int z) {
-                    const double d = Length(x - 8.0, y - 8.5, z - 8.0);
-                    if (d < 5.5 || d > 8.6 || y > 8)
-                        return -1;
-                    return y >= 7 ? 1 : 0;
-                });
+    return VoxelModel::Fill(17, 9, 17, {Color32(196, 120, 72, 255), Color32(240, 214, 160, 255)},
+                            [](int x, int y, int z) {
+                                const double d = Length(x - 8.0, y - 8.5, z - 8.0);
+                                if (d < 5.5 || d > 8.6 || y > 8)
+                                    return -1;
+                                return y >= 7 ? 1 : 0;
+                            });
 }
 
 VoxelModel House() {
@@ -84,7 +63,7 @@ VoxelModel House() {
         Color32(120, 120, 124, 255),  // foundation and chimney
         Color32(84, 150, 70, 255),    // lawn
     };
-    return Fill(28, 24, 24, palette, [](int x, int y, int z) {
+    return VoxelModel::Fill(28, 24, 24, palette, [](int x, int y, int z) {
         if (y == 0)
             return 5;
         const int x0 = 4, x1 = 23, z0 = 5, z1 = 18;  // walls
@@ -124,7 +103,7 @@ VoxelModel Duck() {
         Color32(30, 30, 36, 255),     // eyes
         Color32(255, 236, 150, 255),  // wing
     };
-    return Fill(36, 36, 44, palette, [](int x, int y, int z) {
+    return VoxelModel::Fill(36, 36, 44, palette, [](int x, int y, int z) {
         const double bx = x - 17.5, by = y - 11.0, bz = z - 24.0;
         const bool body = (bx * bx) / 144.0 + (by * by) / 81.0 + (bz * bz) / 256.0 <= 1.0 && y >= 3;
         const double head = Length(x - 17.5, y - 24.0, z - 11.0);
@@ -188,7 +167,7 @@ VoxelModel Oak() {
         return false;
     };
     Random holes(77);
-    return Fill(128, 140, 128, palette, [&](int x, int y, int z) {
+    return VoxelModel::Fill(128, 140, 128, palette, [&](int x, int y, int z) {
         const double cx = x + 0.5, cy = y + 0.5, cz = z + 0.5;
         const double noise = holes.Unit();  // drawn for every cell, in cell order, so the model stays fixed
         if (y == 0)

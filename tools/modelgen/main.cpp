@@ -7,7 +7,8 @@
 #include "tools/modelgen/SampleModels.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // A folder name that starts with '-' is taken for a mistyped option, not made.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fputs("usage: modelgen <output folder>\n", stderr);
         return 2;
     }

@@ -16,27 +16,13 @@ namespace ColoringTests {
 
 ContentPack::VoxelModel Grid(int sx, int sy, int sz, int colours,
                              const std::function<int(int x, int y, int z)>& paint) {
-    ContentPack::VoxelModel m;
-    m.sizeX = sx;
-    m.sizeY = sy;
-    m.sizeZ = sz;
+    std::vector<Engine::Color32> palette;
     for (int c = 0; c < colours; ++c) {
-        m.palette.push_back(Engine::Color32(static_cast<std::uint8_t>(20 + 30 * c),
-                                            static_cast<std::uint8_t>(200 - 20 * c),
-                                            static_cast<std::uint8_t>(60 + 10 * c), 255));
+        palette.push_back(Engine::Color32(static_cast<std::uint8_t>(20 + 30 * c),
+                                          static_cast<std::uint8_t>(200 - 20 * c),
+                                          static_cast<std::uint8_t>(60 + 10 * c), 255));
     }
-    for (int z = 0; z < sz; ++z) {
-        for (int y = 0; y < sy; ++y) {
-            for (int x = 0; x < sx; ++x) {
-                const int p = paint(x, y, z);
-                if (p >= 0) {
-                    m.cells.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                       static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(p)});
-                }
-            }
-        }
-    }
-    return m;
+    return ContentPack::VoxelModel::Fill(sx, sy, sz, std::move(palette), paint);
 }
 
 ColoringTest::ColoringTest() : resources(dataDir.Path() / "resources") {
