@@ -186,7 +186,12 @@ void Fingers::Reset() {
     auto& kit = Kit();
     if (kit.stepId)
         Engine::Loop::RemoveInputStep(kit.stepId);
-    kit = State();
+    kit.queue.clear();
+    kit.tracked.clear();
+    kit.published.clear();
+    kit.tap.Clear();
+    kit.overUi = nullptr;
+    kit.stepId = 0;
 }
 
 }  // namespace Touch
