@@ -34,7 +34,7 @@ void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     bvh_ = mesh_ ? MeshBvh(*mesh_) : MeshBvh();
     bvhGeometryVersion_ = mesh_ ? mesh_->GeometryVersion() : 0;
-    cachedLocalToWorld_ = Matrix4x4::Zero();  // the world bounds follow at the next cast
+    cachedWorldVersion_ = 0;  // the world bounds follow at the next cast
 }
 
 void MeshCollider::SetSharedMeshes(std::span<MeshCollider* const> colliders,
@@ -72,7 +72,7 @@ void MeshCollider::SetSharedMeshes(std::span<MeshCollider* const> colliders,
         c->mesh_ = meshes[i];
         c->bvh_ = std::move(built[i]);
         c->bvhGeometryVersion_ = meshes[i] ? meshes[i]->GeometryVersion() : 0;
-        c->cachedLocalToWorld_ = Matrix4x4::Zero();
+        c->cachedWorldVersion_ = 0;
     }
 }
 
@@ -97,6 +97,7 @@ void MeshCollider::Unregister() {
 
 void MeshCollider::Refresh(const Matrix4x4& localToWorld) const {
     cachedLocalToWorld_ = localToWorld;
+    cachedWorldVersion_ = transform_->WorldVersion();
     cachedWorldToLocal_ = localToWorld.Inverse();
     UpdateWorldBounds();
 }

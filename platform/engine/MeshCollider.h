@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -79,19 +78,9 @@ private:
         if (!transform_)
             transform_ = GetTransform();  // an object keeps its transform for life
         const Matrix4x4& localToWorld = transform_->LocalToWorldMatrix();
-        if (!SameBits(localToWorld, cachedLocalToWorld_))
+        if (transform_->WorldVersion() != cachedWorldVersion_)
             Refresh(localToWorld);
         return cachedWorldToLocal_;
-    }
-    /// Bitwise equality: any change at all refreshes the inverse.
-    static bool SameBits(const Matrix4x4& a, const Matrix4x4& b) {
-        std::uint64_t x[8], y[8];
-        std::memcpy(x, a.m.data(), sizeof(x));
-        std::memcpy(y, b.m.data(), sizeof(y));
-        std::uint64_t difference = 0;
-        for (int i = 0; i < 8; ++i)
-            difference |= x[i] ^ y[i];
-        return difference == 0;
     }
     /// The cast itself, for a collider whose hierarchy and matrices were brought up to date in this cast.
     bool CastCurrent(const Ray& ray, float maxDistance, RaycastHit& hit, bool anyHit) const;
@@ -104,6 +93,8 @@ private:
     mutable MeshBvh bvh_;
     mutable std::uint64_t bvhGeometryVersion_ = 0;
     mutable Matrix4x4 cachedLocalToWorld_ = Matrix4x4::Zero();
+    mutable std::uint64_t cachedWorldVersion_ =
+        0;  ///< the transform's, when the two matrices were taken; 0 none
     mutable Matrix4x4 cachedWorldToLocal_;
     mutable Vector3 worldMin_, worldMax_;  ///< the hierarchy's bounds in the world, with the matrices
     bool registered_ = false;

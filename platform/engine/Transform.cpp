@@ -10,7 +10,6 @@
 
 namespace Engine {
 
-
 void Transform::Deserialize(FieldReader& fields) {
     Vector3 p = localPosition_;
     fields.Read("position", p);
@@ -27,7 +26,8 @@ void Transform::DeserializeRotationAndScale(FieldReader& fields) {
 void Transform::MarkDirty() {
     // Children may be clean even when this one is dirty (they were read since), so always walk them.
     dirty_ = true;
-    for (auto& child : GetGameObject()->Children()) child->GetTransform()->MarkDirty();
+    for (auto& child : GetGameObject()->Children())
+        child->GetTransform()->MarkDirty();
 }
 
 void Transform::StoreLocalPosition(const Vector3& p) {
@@ -35,7 +35,9 @@ void Transform::StoreLocalPosition(const Vector3& p) {
     MarkDirty();
 }
 
-void Transform::SetLocalPosition(const Vector3& p) { StoreLocalPosition(p); }
+void Transform::SetLocalPosition(const Vector3& p) {
+    StoreLocalPosition(p);
+}
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = q;
@@ -52,14 +54,13 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
     SetLocalPosition(p);
 }
 
-const Matrix4x4& Transform::LocalToWorldMatrix() const {
-    if (dirty_) {
-        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        Transform* parent = Parent();
-        localToWorld_ = parent ? parent->LocalToWorldMatrix() * local : local;
-        dirty_ = false;
-    }
-    return localToWorld_;
+void Transform::RecomputeLocalToWorld() const {
+    static std::uint64_t lastVersion = 0;  // main thread only, like the hierarchy
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    Transform* parent = Parent();
+    localToWorld_ = parent ? parent->LocalToWorldMatrix() * local : local;
+    worldVersion_ = ++lastVersion;
+    dirty_ = false;
 }
 
 Vector3 Transform::Position() const {
@@ -119,7 +120,8 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
 
 void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
     Vector3 forward = worldPosition - Position();
-    if (forward.SqrMagnitude() < 1e-12f) return;
+    if (forward.SqrMagnitude() < 1e-12f)
+        return;
     SetRotation(Quaternion::LookRotation(forward, worldUp));
 }
 
@@ -130,7 +132,8 @@ Transform* Transform::Parent() const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject* self = GetGameObject();
-    if (parent == Parent() && (parent || self->GetScene())) return;
+    if (parent == Parent() && (parent || self->GetScene()))
+        return;
     if (parent && (parent == this || parent->IsChildOf(this))) {
         Base::Log::Error("Can't make '" + self->Name() + "' a child of its own descendant");
         return;
@@ -163,15 +166,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               divide(worldScale.z, parentScale.z)));
     }
     bool nowActive = self->ActiveInHierarchy();
-    if (nowActive && !wasActive) World::ActivateSubtree(self);
-    if (!nowActive && wasActive) World::DeactivateSubtree(self);
+    if (nowActive && !wasActive)
+        World::ActivateSubtree(self);
+    if (!nowActive && wasActive)
+        World::DeactivateSubtree(self);
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetGameObject()->Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(GetGameObject()->Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = GetGameObject()->Children();
-    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(children.size()))
+        return nullptr;
     return children[static_cast<std::size_t>(index)]->GetTransform();
 }
 
@@ -188,7 +196,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         at = next;
     }
     return const_cast<Transform*>(at);
@@ -196,7 +205,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 Transform* Transform::Root() const {
     const Transform* t = this;
-    while (Transform* p = t->Parent()) t = p;
+    while (Transform* p = t->Parent())
+        t = p;
     return const_cast<Transform*>(t);
 }
 
@@ -205,12 +215,14 @@ int Transform::GetSiblingIndex() const {
     if (GameObject* p = self->Parent()) {
         const auto& list = p->Children();
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (list[i].get() == self) return static_cast<int>(i);
+            if (list[i].get() == self)
+                return static_cast<int>(i);
         }
     } else if (Scene* s = self->GetScene()) {
         auto roots = s->GetRootGameObjects();
         for (std::size_t i = 0; i < roots.size(); ++i) {
-            if (roots[i] == self) return static_cast<int>(i);
+            if (roots[i] == self)
+                return static_cast<int>(i);
         }
     }
     return 0;
@@ -224,20 +236,25 @@ void Transform::SetSiblingIndex(int index) {
     } else if (Scene* s = self->GetScene()) {
         list = &s->roots_;
     }
-    if (!list) return;
+    if (!list)
+        return;
     auto it = std::find_if(list->begin(), list->end(), [&](auto& e) { return e.get() == self; });
-    if (it == list->end()) return;
+    if (it == list->end())
+        return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->Parent()) {
-        if (t == ancestor) return true;
+        if (t == ancestor)
+            return true;
     }
     return false;
 }

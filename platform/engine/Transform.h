@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -40,7 +42,14 @@ public:
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
 
-    const Matrix4x4& LocalToWorldMatrix() const;
+    const Matrix4x4& LocalToWorldMatrix() const {
+        if (dirty_)
+            RecomputeLocalToWorld();
+        return localToWorld_;
+    }
+    /// A number that changes each time the local-to-world matrix is recomputed (after any change to this
+    /// transform or one above it): equal numbers mean the same matrix. Read it after `LocalToWorldMatrix`.
+    std::uint64_t WorldVersion() const { return worldVersion_; }
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -88,7 +97,10 @@ private:
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    void RecomputeLocalToWorld() const;
+
     mutable Matrix4x4 localToWorld_ = Matrix4x4::Identity();
+    mutable std::uint64_t worldVersion_ = 0;
     mutable bool dirty_ = true;
 };
 
