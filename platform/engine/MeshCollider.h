@@ -93,8 +93,8 @@ private:
     mutable MeshBvh bvh_;
     mutable std::uint64_t bvhGeometryVersion_ = 0;
     mutable Matrix4x4 cachedLocalToWorld_ = Matrix4x4::Zero();
-    mutable std::uint64_t cachedWorldVersion_ =
-        0;  ///< the transform's, when the two matrices were taken; 0 none
+    /// The transform's world version when the two matrices were taken; 0 for none yet.
+    mutable std::uint64_t cachedWorldVersion_ = 0;
     mutable Matrix4x4 cachedWorldToLocal_;
     mutable Vector3 worldMin_, worldMax_;  ///< the hierarchy's bounds in the world, with the matrices
     bool registered_ = false;
