@@ -290,15 +290,38 @@ float SafeInverse(float d) {
     return std::signbit(d) ? -1e30f : 1e30f;
 }
 
+/// The ray as the box tests take it, made once per cast: origin and inverse direction, and where SSE2 is
+/// there each of their components in all four lanes.
+struct BoxRay {
+    Vector3 origin, inv;
+#if defined(__SSE2__)
+    __m128 ox, oy, oz, ix, iy, iz;
+#endif
+    BoxRay(const Vector3& o, const Vector3& i)
+        : origin(o),
+          inv(i)
+#if defined(__SSE2__)
+          ,
+          ox(_mm_set1_ps(o.x)),
+          oy(_mm_set1_ps(o.y)),
+          oz(_mm_set1_ps(o.z)),
+          ix(_mm_set1_ps(i.x)),
+          iy(_mm_set1_ps(i.y)),
+          iz(_mm_set1_ps(i.z))
+#endif
+    {
+    }
+};
+
 /// The entry distances of a node's four child boxes into `out`; returns the children met as bits (an
 /// empty slot never is), and sets `innerBits` to the children that are nodes. One box after another.
-int EnterChildrenScalar(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
-                        float out[4], int& innerBits) {
+int EnterChildrenScalar(const MeshBvh::Node& node, const BoxRay& ray, float best, float out[4],
+                        int& innerBits) {
     int met = 0;
     innerBits = 0;
     for (int i = 0; i < 4; ++i) {
         out[i] = EnterBox({node.lo[0][i], node.lo[1][i], node.lo[2][i]},
-                          {node.hi[0][i], node.hi[1][i], node.hi[2][i]}, origin, inv, best);
+                          {node.hi[0][i], node.hi[1][i], node.hi[2][i]}, ray.origin, ray.inv, best);
         if (out[i] != INFINITY && node.count[i] != MeshBvh::EmptySlot)
             met |= 1 << i;
         if (node.count[i] == 0)
@@ -310,10 +333,9 @@ int EnterChildrenScalar(const MeshBvh::Node& node, const Vector3& origin, const 
 #if defined(__SSE2__)
 /// The same, the four boxes at once. The inverse is finite and never 0 (see `SafeInverse`), so no product
 /// is NaN and the minimum and maximum instructions agree with the scalar comparisons.
-int EnterChildrenSimd(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
-                      float out[4], int& innerBits) {
-    const __m128 ox = _mm_set1_ps(origin.x), oy = _mm_set1_ps(origin.y), oz = _mm_set1_ps(origin.z);
-    const __m128 ix = _mm_set1_ps(inv.x), iy = _mm_set1_ps(inv.y), iz = _mm_set1_ps(inv.z);
+int EnterChildrenSimd(const MeshBvh::Node& node, const BoxRay& ray, float best, float out[4],
+                      int& innerBits) {
+    const __m128 ox = ray.ox, oy = ray.oy, oz = ray.oz, ix = ray.ix, iy = ray.iy, iz = ray.iz;
     const __m128 tx1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.lo[0]), ox), ix);
     const __m128 tx2 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.hi[0]), ox), ix);
     const __m128 ty1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.lo[1]), oy), iy);
@@ -337,13 +359,12 @@ constexpr bool HasSimd = false;
 #endif
 
 template <bool Simd>
-int EnterChildren(const MeshBvh::Node& node, const Vector3& origin, const Vector3& inv, float best,
-                  float out[4], int& innerBits) {
+int EnterChildren(const MeshBvh::Node& node, const BoxRay& ray, float best, float out[4], int& innerBits) {
 #if defined(__SSE2__)
     if constexpr (Simd)
-        return EnterChildrenSimd(node, origin, inv, best, out, innerBits);
+        return EnterChildrenSimd(node, ray, best, out, innerBits);
 #endif
-    return EnterChildrenScalar(node, origin, inv, best, out, innerBits);
+    return EnterChildrenScalar(node, ray, best, out, innerBits);
 }
 
 }  // namespace
@@ -455,6 +476,7 @@ bool MeshBvh::Cast(const Vector3& origin, const Vector3& direction, float maxDis
     const Vector3 inv = InverseDirection(direction);
     if (EnterBox(lo_, hi_, origin, inv, maxDistance) == INFINITY)
         return false;
+    const BoxRay boxRay(origin, inv);
     float best = maxDistance;
     int bestPrim = -1;
     double bestU = 0.0, bestV = 0.0;
@@ -528,7 +550,7 @@ bool MeshBvh::Cast(const Vector3& origin, const Vector3& direction, float maxDis
     while (true) {
         float t[4];
         int innerBits = 0;
-        const int met = EnterChildren<Simd>(*node, origin, inv, best, t, innerBits);
+        const int met = EnterChildren<Simd>(*node, boxRay, best, t, innerBits);
         // Leaves at once; nodes nearest first: the nearest is visited next, the others wait their turn.
         for (int leaves = met & ~innerBits; leaves; leaves &= leaves - 1) {
             const int i = std::countr_zero(static_cast<unsigned>(leaves));

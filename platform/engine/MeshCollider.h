@@ -40,7 +40,8 @@ public:
     /// collider's world bounds within `maxDistance`, or infinity. Never more than the distance of any hit, so
     /// callers can order colliders by it and stop early. It brings the hierarchy and the world bounds up to
     /// date.
-    float EntryDistance(const Ray& ray, const Vector3& inverseDirection, float maxDistance) const {
+    [[gnu::always_inline]] float EntryDistance(const Ray& ray, const Vector3& inverseDirection,
+                                               float maxDistance) const {
         if (!mesh_)
             return INFINITY;
         RebuildIfChanged();
