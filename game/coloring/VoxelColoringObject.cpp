@@ -293,37 +293,30 @@ const VoxelColoringObject::Voxel* VoxelColoringObject::GetVoxelByCoord(int x, in
     return index < 0 ? nullptr : &voxelColoringStructure->voxels[static_cast<std::size_t>(index)];
 }
 
-bool VoxelColoringObject::HasAnyVoxelsByCoordXDir(int x, int y, int z, bool positive) const {
-    const int last = GetVoxelSize().x - 1;
-    const int from = positive ? x : 0;
-    const int to = positive ? last : std::min(x, last);
+bool VoxelColoringObject::HasAnyVoxelsAlong(int x, int y, int z, int axis, bool positive) const {
+    int cell[3] = {x, y, z};
+    const VoxelColoringStructure::Size size = GetVoxelSize();
+    const int last = (axis == 0 ? size.x : axis == 1 ? size.y : size.z) - 1;
+    const int from = positive ? cell[axis] : 0;
+    const int to = positive ? last : std::min(cell[axis], last);
     for (int i = std::max(from, 0); i <= to; ++i) {
-        if (HasVoxelByCoord(i, y, z))
+        cell[axis] = i;
+        if (HasVoxelByCoord(cell[0], cell[1], cell[2]))
             return true;
     }
     return false;
+}
+
+bool VoxelColoringObject::HasAnyVoxelsByCoordXDir(int x, int y, int z, bool positive) const {
+    return HasAnyVoxelsAlong(x, y, z, 0, positive);
 }
 
 bool VoxelColoringObject::HasAnyVoxelsByCoordYDir(int x, int y, int z, bool positive) const {
-    const int last = GetVoxelSize().y - 1;
-    const int from = positive ? y : 0;
-    const int to = positive ? last : std::min(y, last);
-    for (int i = std::max(from, 0); i <= to; ++i) {
-        if (HasVoxelByCoord(x, i, z))
-            return true;
-    }
-    return false;
+    return HasAnyVoxelsAlong(x, y, z, 1, positive);
 }
 
 bool VoxelColoringObject::HasAnyVoxelsByCoordZDir(int x, int y, int z, bool positive) const {
-    const int last = GetVoxelSize().z - 1;
-    const int from = positive ? z : 0;
-    const int to = positive ? last : std::min(z, last);
-    for (int i = std::max(from, 0); i <= to; ++i) {
-        if (HasVoxelByCoord(x, y, i))
-            return true;
-    }
-    return false;
+    return HasAnyVoxelsAlong(x, y, z, 2, positive);
 }
 
 VoxelColoringStructure::Size VoxelColoringObject::GetVoxelSize() const {

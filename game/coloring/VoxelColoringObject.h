@@ -10,11 +10,11 @@
 #include "game/coloring/VoxelCellTable.h"
 #include "game/coloring/VoxelColoringProgressData.h"
 #include "game/coloring/VoxelColoringStructure.h"
-#include "platform/mvvm/View.h"
 #include "platform/engine/RaycastHit.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/math/Math.h"
+#include "platform/mvvm/View.h"
 
 namespace Engine {
 class Mesh;
@@ -168,6 +168,9 @@ private:
     void EnsureProgressFileName();
     /// The voxel at a local cell of the grid, or -1.
     int FindVoxelIndex(int x, int y, int z) const;
+    /// Whether a voxel lies from the cell to the grid's edge along one axis (0 x, 1 y, 2 z), the cell
+    /// included.
+    bool HasAnyVoxelsAlong(int x, int y, int z, int axis, bool positive) const;
 
     Engine::Matrix4x4 thisTransformWorldToLocalMatrix;
     Engine::Transform* thisTransform = nullptr;

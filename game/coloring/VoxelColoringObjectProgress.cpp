@@ -173,6 +173,15 @@ Engine::Routine VoxelColoringObject::TimeFlowRecovery(float durationTimeSec) {
         co_return;
     }
     recoveringTimeFlow = true;
+    // The engine ends the routine without resuming it when the object is deactivated or destroyed; the
+    // flag must not outlive it, or no replay could start again.
+    struct RunningFlag {
+        Engine::Ref<VoxelColoringObject> owner;
+        ~RunningFlag() {
+            if (owner)
+                owner->recoveringTimeFlow = false;
+        }
+    } runningFlag{Engine::Ref<VoxelColoringObject>(this)};
     double noted = Engine::Time::GetRealtimeSinceStartupAsDouble();
     double elapsed = 0.0;
     int position = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <exception>
 
 #include "platform/base/ByteReader.h"
 #include "platform/engine/Debug.h"
@@ -85,7 +86,16 @@ bool VoxelColoringStructure::Voxel::CreateVoxelFromStream(std::span<const std::u
 bool VoxelColoringStructure::OnAfterDeserialize() {
     if (bserializedVoxels.empty())
         return true;
-    Base::Status status = FromCompressedByteArray(bserializedVoxels);
+    Base::Status status = Base::Status::Ok();
+    try {
+        status = FromCompressedByteArray(bserializedVoxels);
+    } catch (const std::exception& e) {
+        // A declared buffer size can ask for more memory than there is; that is content failing too.
+        voxels.clear();
+        faceStorage_.reset();
+        faceStorageSize_ = 0;
+        status = Base::Status::Fail(e.what());
+    }
     if (status)
         return true;
     Engine::Debug::LogError(status.Message());

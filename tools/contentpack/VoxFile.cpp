@@ -78,6 +78,8 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
             hasSize = true;
         } else if (h.id == "XYZI") {
             std::uint32_t count = 0;
+            if (hasVoxels && models > 1)
+                continue;  // the next model's voxels: the file is refused below for holding several
             if (!hasSize || hasVoxels) {
                 error = "XYZI chunk without its SIZE chunk";
                 return std::nullopt;

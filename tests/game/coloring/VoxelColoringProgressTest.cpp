@@ -421,6 +421,23 @@ TEST_F(VoxelColoringProgressTest, TheTimedReplayKeepsPaceWithRealTime) {
     }
 }
 
+TEST_F(VoxelColoringProgressTest, AReplayEndedByDeactivationCanBeStartedAgain) {
+    WriteRecord("Model", Range(100));
+    VoxelColoringObject* o = Make(FiveHundred());
+    o->RecorveryColorProgressInstantly(false);
+    o->StartTimeFlowRecorveryColoringProgress(2.0f);
+    Tick(30, 1.0f / 60.0f);
+    o->GetGameObject()->SetActive(false);  // ends the routine where it is
+    o->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(o->IsRecoveringTimeFlow());
+    o->StartTimeFlowRecorveryColoringProgress(1.0f);
+    EXPECT_TRUE(o->IsRecoveringTimeFlow());
+    EXPECT_EQ(ColouredCount(o), 0);
+    Tick(90, 1.0f / 60.0f);
+    EXPECT_EQ(ColouredCount(o), 100);
+    EXPECT_FALSE(o->IsRecoveringTimeFlow());
+}
+
 TEST_F(VoxelColoringProgressTest, TheReplayStopsAtAnIndexOutsideTheVoxels) {
     WriteRecord("Model", {3, 4, 900, 5});
     VoxelColoringObject* o = Make(FiveHundred());

@@ -133,6 +133,18 @@ TEST(VoxFileTest, FilesOutsideWhatTheImporterTakesAreRefused) {
         EXPECT_FALSE(VoxFile::Read(bytes, error)) << what;
         EXPECT_FALSE(error.empty()) << what;
     }
+    // Several models are named as such, whatever follows the second.
+    for (int models : {2, 3}) {
+        std::vector<std::pair<std::string, std::vector<std::uint8_t>>> chunks;
+        for (int m = 0; m < models; ++m) {
+            chunks.push_back({"SIZE", size});
+            chunks.push_back({"XYZI", one});
+        }
+        chunks.push_back({"RGBA", rgba});
+        std::string error;
+        EXPECT_FALSE(VoxFile::Read(FileOf(chunks), error));
+        EXPECT_EQ(error, "the file holds " + std::to_string(models) + " models; export one model per file");
+    }
 }
 
 }  // namespace
