@@ -70,7 +70,8 @@ function(brimlow_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# brimlow_existing_targets(<out var> <targets>...): the targets of the list that exist, in order.
+# brimlow_existing_targets(<out var> <targets>...): the targets of the list that exist, in order (the game
+# links the platform rooms that are there so far).
 function(brimlow_existing_targets out)
   set(found)
   foreach(t IN LISTS ARGN)
