@@ -19,8 +19,8 @@ namespace Brimlow::Utils {
 template <class T>
 std::string FullTypeName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
     for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
         name.replace(at, 2, ".");
@@ -44,8 +44,9 @@ class SingletonBehaviour : public Engine::Component {
 public:
     static Engine::Ref<T> Instance() {
         if (applicationIsQuitting) {
-            Engine::Debug::LogWarning("[Singleton] Instance '" + FullTypeName<T>() +
-                                      "' already destroyed on application quit. Won't create again - returning null.");
+            Engine::Debug::LogWarning(
+                "[Singleton] Instance '" + FullTypeName<T>() +
+                "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         std::lock_guard lock(lock_);
@@ -61,8 +62,9 @@ public:
                 Engine::GameObject* object = Engine::GameObject::Create("(singleton) " + FullTypeName<T>());
                 instance_ = object->AddComponent<T>();
                 Engine::SceneManager::DontDestroyOnLoad(object);
-                Engine::Debug::Log("[Singleton] An instance of " + FullTypeName<T>() + " is needed in the scene, so '" +
-                                   object->Name() + "' was created with DontDestroyOnLoad.");
+                Engine::Debug::Log("[Singleton] An instance of " + FullTypeName<T>() +
+                                   " is needed in the scene, so '" + object->Name() +
+                                   "' was created with DontDestroyOnLoad.");
             } else {
                 Engine::Debug::Log("[Singleton] Using instance already created: " + instance_->ObjectName());
             }
@@ -92,7 +94,8 @@ template <class T>
 class SingletonDestroyBehaviour : public Engine::Component {
 public:
     static Engine::Ref<T> ins() {
-        if (!m_Instance) m_Instance = Engine::FindObjectOfType<T>();
+        if (!m_Instance)
+            m_Instance = Engine::FindObjectOfType<T>();
         if (!m_Instance) {
             Engine::GameObject* object = Engine::GameObject::Create(ShortTypeName<T>());
             m_Instance = object->AddComponent<T>();
@@ -118,7 +121,8 @@ template <class T>
 class Singleton {
 public:
     static T& Ins() {
-        if (!instance) instance = std::make_unique<T>();
+        if (!instance)
+            instance = std::make_unique<T>();
         return *instance;
     }
 
