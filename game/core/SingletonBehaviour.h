@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,16 +9,14 @@
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/mvvm/LogManager.h"
 
 namespace Brimlow::Utils {
 
 /// The type's full name with its namespace, dot-separated ("Content.Game.BrimlowGameClient").
 template <class T>
 std::string FullTypeName() {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
+    std::string name = Mvvm::LogManager::TypeName(typeid(T));
     for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
         name.replace(at, 2, ".");
     }
