@@ -5,8 +5,8 @@
 #include "game/coloring/CameraManager.h"
 #include "game/core/AudioService.h"
 #include "game/core/LaunchGameState.h"
-#include "game/core/StartupForTestPlayGameState.h"
 #include "game/core/SpriteAtlasService.h"
+#include "game/core/StartupForTestPlayGameState.h"
 #include "game/core/ThirdPartyManager.h"
 #include "game/data/GameDataSave.h"
 #include "game/data/GameDataService.h"
@@ -89,28 +89,33 @@ void BrimlowGameClient::StartGameState() {
     Log().Info("Game-state machine started with LaunchGameState");
 }
 
-void BrimlowGameClient::StartGameStateForTestPlay_ColoringPlay(std::shared_ptr<GameData::ColoringObjectGameData> data) {
+void BrimlowGameClient::StartGameStateForTestPlay_ColoringPlay(
+    std::shared_ptr<GameData::ColoringObjectGameData> data) {
     StartTestPlay(false, std::move(data), nullptr);
 }
 
-void BrimlowGameClient::StartGameStateForTestPlay_DioramaPlay(std::shared_ptr<GameData::DioramaGameData> data) {
+void BrimlowGameClient::StartGameStateForTestPlay_DioramaPlay(
+    std::shared_ptr<GameData::DioramaGameData> data) {
     StartTestPlay(true, nullptr, std::move(data));
 }
 
-void BrimlowGameClient::StartTestPlay(bool diorama, std::shared_ptr<GameData::ColoringObjectGameData> coloring,
+void BrimlowGameClient::StartTestPlay(bool diorama,
+                                      std::shared_ptr<GameData::ColoringObjectGameData> coloring,
                                       std::shared_ptr<GameData::DioramaGameData> dioramaData) {
     if (!initialized || stateMachine)
         return;
     using Content::GameState::StartupForTestPlayGameState;
     stateMachine = std::make_unique<GameFramework::FSM::FiniteStateMachine>(
-        this, Engine::Ref<Engine::Object>(this), GameFramework::FSM::StateType::Of<StartupForTestPlayGameState>());
+        this, Engine::Ref<Engine::Object>(this),
+        GameFramework::FSM::StateType::Of<StartupForTestPlayGameState>());
     // The target is set on the state object before the machine runs its first step.
     auto* state = stateMachine->GetState<StartupForTestPlayGameState>();
     state->playForDiorama = diorama;
     state->coloringObjectGameData = std::move(coloring);
     state->dioramaGameData = std::move(dioramaData);
     stateMachine->Start();
-    Log().Info(std::string("Game-state machine started for test play of a ") + (diorama ? "diorama" : "colouring object"));
+    Log().Info(std::string("Game-state machine started for test play of a ") +
+               (diorama ? "diorama" : "colouring object"));
 }
 
 Engine::Ref<Content::BrimlowGUIManager> BrimlowGameClient::GUIManager() {

@@ -37,7 +37,8 @@ void BrimlowLauncher_TestPlay::Start() {
         row->SceneFilePath = DioramaName;
         client->StartGameStateForTestPlay_DioramaPlay(std::make_shared<GameData::DioramaGameData>(row));
     } else {
-        auto data = std::make_shared<GameData::ColoringObjectGameData>(std::make_shared<::ColoringObjectTable>());
+        auto data =
+            std::make_shared<GameData::ColoringObjectGameData>(std::make_shared<::ColoringObjectTable>());
         data->coloringObjectTemplateForTestPlay = coloringObjectTemplate;
         client->StartGameStateForTestPlay_ColoringPlay(data);
     }

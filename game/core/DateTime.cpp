@@ -9,21 +9,23 @@
 namespace Brimlow::Utils {
 namespace {
 
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
 // Days since 0001-01-01 of a proleptic Gregorian date.
 std::int64_t DaysFromCivil(int year, int month, int day) {
     static constexpr int daysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     std::int64_t y = year - 1;
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400 + daysBeforeMonth[month - 1] + (day - 1);
-    if (leap && month > 2)
+    if (IsLeapYear(year) && month > 2)
         ++days;
     return days;
 }
 
 int DaysInMonth(int year, int month) {
     static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : lengths[month - 1];
+    return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
 }
 
 struct Civil {

@@ -1,6 +1,7 @@
 #include "game/core/GlobalTimer.h"
 
 #include <exception>
+#include <utility>
 
 #include "game/core/TimeUtil.h"
 #include "platform/base/ByteReader.h"
@@ -113,8 +114,7 @@ Engine::Routine GlobalTimer::DoNTPRequestTimeOut(std::shared_ptr<CancellationSou
             _isNTPTimeOut = true;
             queryEnded_ = true;
             _ntpConnectState = NTPConnectState::End;
-            callback = std::move(_onCallBackConnectToTimeServer);
-            _onCallBackConnectToTimeServer = nullptr;
+            callback = std::exchange(_onCallBackConnectToTimeServer, nullptr);
             _isConnectTimeServer.store(true, std::memory_order_release);
             Engine::Debug::Log("GlobalTimer NTP request timed out");
         }
@@ -131,32 +131,34 @@ void GlobalTimer::DoCallBackNTP(const NTPResultData& result) {
         std::lock_guard lock(queryMutex_);
         if (_cts)
             _cts->cancelled.store(true);
-        if (_isNTPTimeOut || queryEnded_)
-            return;
+        if (queryEnded_)
+            return;  // answered already, or timed out
         queryEnded_ = true;
         bool failed = result.state != NTPState::NoError;
         _isErrorInitStartTime.store(failed, std::memory_order_release);
         if (!failed)
             SetStartDateTimeUtc(result.utcNow);
-        Engine::Debug::Log(std::string("DoCallBackNTP state : ") + Brimlow::Utils::ToString(result.state) +
-                           " exception : " + result.exception);
-        Engine::Debug::Log("_startDateTimeUtc : " + StartDateTimeUtc().ToString());
-        Engine::Debug::Log("_isErrorInitStartTime : " + Text(failed));
+        LogResult(result, failed);
         _ntpConnectState = NTPConnectState::End;
-        callback = std::move(_onCallBackConnectToTimeServer);
-        _onCallBackConnectToTimeServer = nullptr;
+        callback = std::exchange(_onCallBackConnectToTimeServer, nullptr);
         _isConnectTimeServer.store(true, std::memory_order_release);  // published last
     }
     if (callback)
         callback();
 }
 
+void GlobalTimer::LogResult(const NTPResultData& result, bool failed) const {
+    Engine::Debug::Log(std::string("DoCallBackNTP state : ") + Brimlow::Utils::ToString(result.state) +
+                       " exception : " + result.exception);
+    Engine::Debug::Log("_startDateTimeUtc : " + StartDateTimeUtc().ToString());
+    Engine::Debug::Log("_isErrorInitStartTime : " + Text(failed));
+}
+
 void GlobalTimer::DoCallBackConnectToTimeServer() {
     std::function<void()> callback;
     {
         std::lock_guard lock(queryMutex_);
-        callback = std::move(_onCallBackConnectToTimeServer);
-        _onCallBackConnectToTimeServer = nullptr;
+        callback = std::exchange(_onCallBackConnectToTimeServer, nullptr);
     }
     if (callback)
         callback();
@@ -322,11 +324,7 @@ Engine::Routine GlobalTimer::DoBeginTest(NTPResultData myNTPResultData) {
     bool failed = myNTPResultData.state != NTPState::NoError;
     _isErrorInitStartTime.store(failed, std::memory_order_release);
     SetStartDateTimeUtc(myNTPResultData.utcNow);
-    Engine::Debug::Log(std::string("DoCallBackNTP state : ") +
-                       Brimlow::Utils::ToString(myNTPResultData.state) +
-                       " exception : " + myNTPResultData.exception);
-    Engine::Debug::Log("_startDateTimeUtc : " + StartDateTimeUtc().ToString());
-    Engine::Debug::Log("_isErrorInitStartTime : " + Text(failed));
+    LogResult(myNTPResultData, failed);
 }
 
 void GlobalTimer::OnDestroy() {

@@ -106,6 +106,8 @@ private:
     Base::Status DoSaveData(Brimlow::Utils::DateTime myStartDateTimeUtc,
                             std::int64_t myStartBootingElaspedTimeSec);
     Brimlow::Utils::DateTime StartDateTimeUtc() const;
+    /// The log lines of a taken result.
+    void LogResult(const Brimlow::Utils::NTPResultData& result, bool failed) const;
     void SetStartDateTimeUtc(Brimlow::Utils::DateTime value);
 
     std::int32_t currentSaveFileVersion = 0;

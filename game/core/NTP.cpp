@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/base/ByteReader.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/Resolver.h"
@@ -142,11 +143,11 @@ void NTP::Query::OnReceived(const Net::ReceiveResult& received) {
                 if (!invalid.empty()) {
                     Report(NTPState::ErrorReceive, invalid);
                 } else {
+                    // The transmit timestamp: big-endian seconds and fraction at byte 40.
                     std::uint32_t seconds = 0, fraction = 0;
-                    for (int i = 0; i < 4; ++i) {
-                        seconds = (seconds << 8) | answer[40 + i];
-                        fraction = (fraction << 8) | answer[44 + i];
-                    }
+                    Base::ByteReader transmit(answer.subspan<40>());
+                    transmit.ReadUInt32BE(seconds);
+                    transmit.ReadUInt32BE(fraction);
                     // Request-to-answer time in ticks of 100 ns, whole seconds apart so that a long wait
                     // cannot overflow.
                     std::int64_t elapsed = Base::Clock::HighResolutionTicks() - sentAt;

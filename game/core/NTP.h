@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/core/NTPResultData.h"
+#include "game/core/TimeSpan.h"
 
 namespace Brimlow::Utils {
 
@@ -21,8 +22,8 @@ namespace Brimlow::Utils {
 class NTP {
 public:
     static constexpr std::int32_t DaysTo1900 = 693595;
-    static constexpr std::int64_t TicksPerSecond = 10'000'000;
-    static constexpr std::int64_t TicksPerDay = 864'000'000'000;
+    static constexpr std::int64_t TicksPerSecond = TimeSpan::TicksPerSecond;
+    static constexpr std::int64_t TicksPerDay = TimeSpan::TicksPerDay;
     static constexpr std::int64_t TicksTo1900 = DaysTo1900 * TicksPerDay;
     static constexpr std::int32_t PORT = 123;
     static constexpr std::size_t BufferSize = 48;

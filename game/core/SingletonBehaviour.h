@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,16 +9,14 @@
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/mvvm/LogManager.h"
 
 namespace Brimlow::Utils {
 
 /// The type's full name with its namespace, dot-separated ("Content.Game.BrimlowGameClient").
 template <class T>
 std::string FullTypeName() {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
+    std::string name = Mvvm::LogManager::TypeName(typeid(T));
     for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
         name.replace(at, 2, ".");
     }
@@ -44,8 +39,9 @@ class SingletonBehaviour : public Engine::Component {
 public:
     static Engine::Ref<T> Instance() {
         if (applicationIsQuitting) {
-            Engine::Debug::LogWarning("[Singleton] Instance '" + FullTypeName<T>() +
-                                      "' already destroyed on application quit. Won't create again - returning null.");
+            Engine::Debug::LogWarning(
+                "[Singleton] Instance '" + FullTypeName<T>() +
+                "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         std::lock_guard lock(lock_);
@@ -61,8 +57,9 @@ public:
                 Engine::GameObject* object = Engine::GameObject::Create("(singleton) " + FullTypeName<T>());
                 instance_ = object->AddComponent<T>();
                 Engine::SceneManager::DontDestroyOnLoad(object);
-                Engine::Debug::Log("[Singleton] An instance of " + FullTypeName<T>() + " is needed in the scene, so '" +
-                                   object->Name() + "' was created with DontDestroyOnLoad.");
+                Engine::Debug::Log("[Singleton] An instance of " + FullTypeName<T>() +
+                                   " is needed in the scene, so '" + object->Name() +
+                                   "' was created with DontDestroyOnLoad.");
             } else {
                 Engine::Debug::Log("[Singleton] Using instance already created: " + instance_->ObjectName());
             }
@@ -92,7 +89,8 @@ template <class T>
 class SingletonDestroyBehaviour : public Engine::Component {
 public:
     static Engine::Ref<T> ins() {
-        if (!m_Instance) m_Instance = Engine::FindObjectOfType<T>();
+        if (!m_Instance)
+            m_Instance = Engine::FindObjectOfType<T>();
         if (!m_Instance) {
             Engine::GameObject* object = Engine::GameObject::Create(ShortTypeName<T>());
             m_Instance = object->AddComponent<T>();
@@ -118,7 +116,8 @@ template <class T>
 class Singleton {
 public:
     static T& Ins() {
-        if (!instance) instance = std::make_unique<T>();
+        if (!instance)
+            instance = std::make_unique<T>();
         return *instance;
     }
 

@@ -38,9 +38,7 @@ Engine::Routine StartupForTestPlayGameState::Execute() {
 }
 
 void StartupForTestPlayGameState::EndExit() {
-    if (Mvvm::Window* window = startupWindow.Get())
-        window->Dismiss(false);
-    startupWindow.Reset();
+    StartupWindowOpener::Dismiss(startupWindow);
 }
 
 }  // namespace Content::GameState

@@ -33,9 +33,7 @@ Engine::Routine StartupGameState::Execute() {
 }
 
 void StartupGameState::EndExit() {
-    if (Mvvm::Window* window = startupWindow.Get())
-        window->Dismiss(false);
-    startupWindow.Reset();
+    StartupWindowOpener::Dismiss(startupWindow);
 }
 
 }  // namespace Content::GameState

@@ -40,6 +40,12 @@ void StartupWindowOpener::StartSequence(Mvvm::Window* window) {
         viewModel->Startup();
 }
 
+void StartupWindowOpener::Dismiss(Engine::Ref<Mvvm::Window>& window) {
+    if (Mvvm::Window* open = window.Get())
+        open->Dismiss(false);
+    window.Reset();
+}
+
 void StartupWindowOpener::LogShowState(const Mvvm::Logger& log, Mvvm::Window& window,
                                        Mvvm::WindowState state) {
     if (log.IsDebugEnabled())

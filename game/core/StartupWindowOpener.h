@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/core/IStartupWindow.h"
+#include "platform/engine/Ref.h"
 #include "platform/mvvm/LogManager.h"
 #include "platform/mvvm/Window.h"
 
@@ -27,6 +28,8 @@ public:
     static Mvvm::Transition Show(Mvvm::Window& window, bool ignoreAnimation);
     /// Starts the start-up sequence of the window's view model.
     static void StartSequence(Mvvm::Window* window);
+    /// Dismisses the window if it still exists, and forgets it.
+    static void Dismiss(Engine::Ref<Mvvm::Window>& window);
 
 private:
     static void LogShowState(const Mvvm::Logger& log, Mvvm::Window& window, Mvvm::WindowState state);

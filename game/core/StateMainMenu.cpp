@@ -23,7 +23,8 @@ Engine::Routine StateMainMenu::Execute() {
 
     while (_stateInternalState == StateInternalStates::Execute) {
         if (frameCount_)
-            frameCount_->SetText(FrameCountPrefix + std::to_string(Engine::Time::GetFrameCount() - startFrame));
+            frameCount_->SetText(FrameCountPrefix +
+                                 std::to_string(Engine::Time::GetFrameCount() - startFrame));
         co_await Engine::NextFrame{};
     }
 

@@ -16,7 +16,8 @@ namespace GameFramework::FSM {
 Engine::Routine StatePlay::Execute() {
     PlaceTargets();
     cover_.Load();
-    for (const Target& t : targets_) Paint(t, Engine::Color::Green());
+    for (const Target& t : targets_)
+        Paint(t, Engine::Color::Green());
 
     co_await Engine::Inline(cover_.Fade(1.0f, 0.0f));
     cover_.SetVisible(false);
@@ -46,7 +47,8 @@ void StatePlay::PlaceTargets() {
     for (int i = 0; i < TargetCount; ++i) {
         Engine::GameObject* copy = Engine::Instantiate(source, container_->GetTransform());
         Engine::Transform* t = copy->GetTransform();
-        t->SetLocalPosition(t->LocalPosition() + Engine::Vector3(TargetSpacing * static_cast<float>(i), 0.0f, 0.0f));
+        t->SetLocalPosition(t->LocalPosition() +
+                            Engine::Vector3(TargetSpacing * static_cast<float>(i), 0.0f, 0.0f));
         Target target;
         if (auto* filter = copy->GetComponent<Engine::MeshFilter>()) {
             target.collider = copy->AddComponent<Engine::MeshCollider>();

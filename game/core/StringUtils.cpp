@@ -2,17 +2,14 @@
 
 namespace {
 
+std::string Reserved(std::size_t capacity) {
+    std::string s;
+    s.reserve(capacity);
+    return s;
+}
+
 std::string& Builder(int which) {
-    static std::string builders[2] = {[] {
-                                          std::string s;
-                                          s.reserve(256);
-                                          return s;
-                                      }(),
-                                      [] {
-                                          std::string s;
-                                          s.reserve(256);
-                                          return s;
-                                      }()};
+    static std::string builders[2] = {Reserved(256), Reserved(256)};
     return builders[which];
 }
 

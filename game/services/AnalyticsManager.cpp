@@ -1,8 +1,8 @@
 #include "game/services/AnalyticsManager.h"
 
 #include <chrono>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "game/core/BrimlowGameClient.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -62,8 +62,7 @@ void AnalyticsManager::Log_Error(std::string_view errorMessage) {
 void AnalyticsManager::Send(std::string_view logLine, std::string_view eventName,
                             std::initializer_list<Sdk::AnalyticsParameter> parameters) {
     Engine::Debug::Log(logLine);
-    std::vector<Sdk::AnalyticsParameter> list(parameters);
-    Sdk::AnalyticsSdk::Current().LogEvent(eventName, list);
+    Sdk::AnalyticsSdk::Current().LogEvent(eventName, std::span(parameters.begin(), parameters.size()));
 }
 
 void AnalyticsManager::Event_Custom(std::string_view eventName) {

@@ -39,8 +39,8 @@ UdpSocket::~UdpSocket() {
     Close();
     if (receiver_.joinable()) {
         if (receiver_.get_id() == std::this_thread::get_id()) {
-            receiver_
-                .detach();  // the receive callback is destroying its own socket; the thread ends after it
+            // The receive callback is destroying its own socket; the thread ends after it.
+            receiver_.detach();
         } else {
             receiver_.join();
         }

@@ -35,6 +35,11 @@ std::string UtcTimestamp() {
     return text;
 }
 
+/// One record as one line of text; bytes that are not UTF-8 are replaced rather than failing the dump.
+std::string Line(const nlohmann::json& record) {
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
 
 DesktopAnalytics::DesktopAnalytics(std::optional<std::filesystem::path> file) : file_(std::move(file)) {}
@@ -60,13 +65,11 @@ void DesktopAnalytics::LogEvent(std::string_view name, std::span<const Analytics
     nlohmann::json params = nlohmann::json::array();
     for (const auto& p : parameters)
         params.push_back({{"name", p.name}, {"value", p.value}});
-    nlohmann::json line = {{"time", UtcTimestamp()}, {"event", std::string(name)}, {"parameters", params}};
-    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Append(Line({{"time", UtcTimestamp()}, {"event", std::string(name)}, {"parameters", params}}));
 }
 
 void DesktopAnalytics::CrashLog(std::string_view message) {
-    nlohmann::json line = {{"time", UtcTimestamp()}, {"crashLog", std::string(message)}};
-    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Append(Line({{"time", UtcTimestamp()}, {"crashLog", std::string(message)}}));
 }
 
 void DesktopAnalytics::Append(const std::string& line) const {

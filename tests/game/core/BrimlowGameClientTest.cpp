@@ -10,13 +10,13 @@
 
 #include "game/core/AudioService.h"
 #include "game/core/LaunchGameState.h"
+#include "game/core/SpriteAtlasService.h"
 #include "game/core/StartupForTestPlayGameState.h"
+#include "game/core/ThirdPartyManager.h"
 #include "game/data/ColoringObjectGameData.h"
 #include "game/data/ColoringObjectTable.h"
 #include "game/data/DioramaGameData.h"
 #include "game/data/DioramaTable.h"
-#include "game/core/SpriteAtlasService.h"
-#include "game/core/ThirdPartyManager.h"
 #include "game/data/GameDataSave.h"
 #include "game/data/GameDataService.h"
 #include "game/data/PlayerTable.h"
@@ -146,7 +146,8 @@ TEST_F(BrimlowGameClientTest, TestPlayStartsOnlyOnAnInitialisedClientWithoutMach
     EXPECT_TRUE(state->playForDiorama);
     EXPECT_EQ(state->dioramaGameData, diorama);
 
-    auto coloring = std::make_shared<Content::GameData::ColoringObjectGameData>(std::make_shared<ColoringObjectTable>());
+    auto coloring =
+        std::make_shared<Content::GameData::ColoringObjectGameData>(std::make_shared<ColoringObjectTable>());
     client->StartGameStateForTestPlay_ColoringPlay(coloring);  // a machine exists: nothing changes
     client->StartGameState();
     EXPECT_EQ(client->StateMachine(), machine);

@@ -10,10 +10,10 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -109,8 +109,10 @@ protected:
         Tick();
     }
     static Engine::Color TargetColor(int index) {
-        Engine::Transform* target = Engine::GameObject::Find("TargetsContainer")->GetTransform()->GetChild(index);
-        return target->GetGameObject()->GetComponent<Engine::Renderer>()->SharedMaterial()->GetColor("_Color");
+        Engine::Transform* target =
+            Engine::GameObject::Find("TargetsContainer")->GetTransform()->GetChild(index);
+        return target->GetGameObject()->GetComponent<Engine::Renderer>()->SharedMaterial()->GetColor(
+            "_Color");
     }
 
     Engine::Camera* camera = nullptr;
