@@ -42,15 +42,22 @@ void CollectComponents(GameObject* o, std::vector<Ref<Component>>& out) {
         CollectComponents(child.get(), out);
 }
 
+/// The loaded scenes in load order, the persistent one last.
+std::vector<Scene*> LoadedScenes() {
+    State& s = S();
+    std::vector<Scene*> scenes;
+    scenes.reserve(s.scenes.size() + 1);
+    for (auto& scene : s.scenes)
+        scenes.push_back(scene.get());
+    if (s.persistent)
+        scenes.push_back(s.persistent.get());
+    return scenes;
+}
+
 std::vector<Ref<Component>> SnapshotActiveComponents() {
     std::vector<Ref<Component>> out;
-    State& s = S();
-    for (auto& scene : s.scenes) {
+    for (Scene* scene : LoadedScenes()) {
         for (GameObject* root : scene->GetRootGameObjects())
-            CollectComponents(root, out);
-    }
-    if (s.persistent) {
-        for (GameObject* root : s.persistent->GetRootGameObjects())
             CollectComponents(root, out);
     }
     return out;
@@ -390,19 +397,17 @@ void World::RunPendingStarts() {
 }
 
 void World::RunUpdate() {
-    for (auto& ref : SnapshotActiveComponents()) {
-        Component* c = ref.Get();
-        if (c && c->enabledCalled_ && c->started_)
+    ForEachActiveComponent([](Component* c) {
+        if (c->started_)
             CallHook(c, "Update", [c] { c->Update(); });
-    }
+    });
 }
 
 void World::RunLateUpdate() {
-    for (auto& ref : SnapshotActiveComponents()) {
-        Component* c = ref.Get();
-        if (c && c->enabledCalled_ && c->started_)
+    ForEachActiveComponent([](Component* c) {
+        if (c->started_)
             CallHook(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -443,13 +448,7 @@ void World::ForEachActiveComponent(const std::function<void(Component*)>& visit)
 }
 
 void World::ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) {
-    State& s = S();
-    std::vector<Scene*> scenes;
-    for (auto& scene : s.scenes)
-        scenes.push_back(scene.get());
-    if (s.persistent)
-        scenes.push_back(s.persistent.get());
-    for (Scene* scene : scenes) {
+    for (Scene* scene : LoadedScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             if (!VisitObjects(root, visit, includeInactive))
                 return;
