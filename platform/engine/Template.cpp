@@ -2,6 +2,7 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ObjectPath.h"
 
 namespace Engine {
 namespace {
@@ -113,9 +114,7 @@ void CheckNodeReferences(const Template& t, const TemplateNode& node) {
 const TemplateNode* FindChild(const TemplateNode& from, std::string_view path) {
     const TemplateNode* at = &from;
     while (!path.empty()) {
-        auto slash = path.find('/');
-        std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const std::string_view name = TakeFirstName(path);
         const TemplateNode* next = nullptr;
         for (const auto& child : at->children) {
             if (child.name == name) {
@@ -195,12 +194,10 @@ const TemplateNode* Template::FindNode(std::string_view path) const {
             return nullptr;
         return FindChild(roots_.front(), path);
     }
-    auto slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rootName = TakeFirstName(path);
     for (const auto& root : roots_) {
         if (root.name == rootName)
-            return FindChild(root, rest);
+            return FindChild(root, path);
     }
     return nullptr;
 }
