@@ -53,17 +53,35 @@ SceneAddress Resolve(std::string_view nameOrPath) {
     return a;
 }
 
+/// The scene template at `path`, or null with the reason in `error`.
+std::shared_ptr<const Template> LoadSceneFile(const std::string& path, std::string& error) {
+    auto source = Assets::Load<Template>(Resources::Source(), path, &error);
+    if (source && !source->IsScene()) {
+        error = path + " is not a scene file";
+        return nullptr;
+    }
+    return source;
+}
+
+/// A new loaded scene, made the active one when there is none.
+Scene* AddScene(std::string name, std::string path, int buildIndex) {
+    auto scene = std::make_unique<Scene>(std::move(name), std::move(path), buildIndex);
+    Scene* raw = scene.get();
+    SceneOperations::MarkLoaded(*raw);
+    World::Scenes().push_back(std::move(scene));
+    if (!World::ActiveScene())
+        World::SetActiveScene(raw);
+    return raw;
+}
+
 Scene* Activate(const std::shared_ptr<const Template>& source, const std::string& name,
                 const std::string& path, int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         while (!World::Scenes().empty())
             World::DestroyScene(World::Scenes().back().get());
     }
-    auto scene = std::make_unique<Scene>(name, path, buildIndex);
-    Scene* raw = scene.get();
-    SceneOperations::MarkLoaded(*raw);
-    World::Scenes().push_back(std::move(scene));
-    if (mode == LoadSceneMode::Single || !World::ActiveScene())
+    Scene* raw = AddScene(name, path, buildIndex);
+    if (mode == LoadSceneMode::Single)
         World::SetActiveScene(raw);
     InstantiateScene(source, raw);
     return raw;
@@ -87,11 +105,7 @@ void SceneOperations::Process() {
         if (!pending[i].unload && !pending[i].source) {
             PendingOperation& p = pending[i];
             std::string error;
-            p.source = Assets::Load<Template>(Resources::Source(), p.path, &error);
-            if (p.source && !p.source->IsScene()) {
-                p.source.reset();
-                error = p.path + " is not a scene file";
-            }
+            p.source = LoadSceneFile(p.path, error);
             if (!p.source) {
                 Base::Log::Error("Loading scene '" + p.name + "' failed: " + error);
                 auto op = p.op;
@@ -122,13 +136,7 @@ void SceneOperations::Clear() {
 }
 
 Scene* SceneManager::CreateScene(std::string name) {
-    auto scene = std::make_unique<Scene>(name, "", -1);
-    Scene* raw = scene.get();
-    SceneOperations::MarkLoaded(*raw);
-    World::Scenes().push_back(std::move(scene));
-    if (!World::ActiveScene())
-        World::SetActiveScene(raw);
-    return raw;
+    return AddScene(std::move(name), "", -1);
 }
 
 Scene* SceneManager::GetActiveScene() {
@@ -206,10 +214,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::shared_ptr<con
 Scene* SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
     SceneAddress a = Resolve(nameOrPath);
     std::string error;
-    auto source = Assets::Load<Template>(Resources::Source(), a.path, &error);
-    if (!source || !source->IsScene()) {
-        Base::Log::Error("Loading scene '" + a.name +
-                         "' failed: " + (source ? a.path + " is not a scene file" : error));
+    auto source = LoadSceneFile(a.path, error);
+    if (!source) {
+        Base::Log::Error("Loading scene '" + a.name + "' failed: " + error);
         return nullptr;
     }
     return Activate(source, a.name, a.path, a.buildIndex, mode);
