@@ -37,7 +37,8 @@ std::optional<std::vector<std::uint8_t>> DirectoryAssetSource::Read(std::string_
             *error = "Refused asset path '" + std::string(path) + "'";
         return std::nullopt;
     }
-    if (!Exists(path)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*full, ec)) {
         if (error)
             *error = "No asset '" + std::string(path) + "' in " + description_;
         return std::nullopt;
