@@ -89,6 +89,10 @@ const AudioController::Item* AudioController::FindItem(std::string_view id) cons
     return nullptr;
 }
 
+bool AudioController::Voice::Sounding() const {
+    return Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+}
+
 bool AudioController::EnsureMixer() {
     if (mixerHeld_)
         return true;
@@ -154,9 +158,7 @@ void AudioController::Update() {
             }
         }
     }
-    std::erase_if(voices_, [](const Voice& v) {
-        return !Mix_Playing(v.channel) || Mix_GetChunk(v.channel) != v.chunk;
-    });
+    std::erase_if(voices_, [](const Voice& v) { return !v.Sounding(); });
 }
 
 void AudioController::OnDestroy() {
@@ -240,7 +242,7 @@ bool AudioController::IsPlaying(std::string_view id) {
             return true;
     }
     for (const Voice& v : c->voices_) {
-        if (v.id == id && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk)
+        if (v.id == id && v.Sounding())
             return true;
     }
     return false;

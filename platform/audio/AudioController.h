@@ -81,6 +81,8 @@ private:
         std::string id;
         int channel;
         void* chunk;
+        /// Its channel still plays its chunk (a channel is reused once its sound ends).
+        bool Sounding() const;
     };
 
     bool EnsureMixer();

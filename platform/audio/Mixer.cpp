@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/base/Log.h"

@@ -39,31 +39,35 @@ bool ByteReader::Take(std::size_t count, const std::uint8_t*& at) {
 
 bool ByteReader::ReadUInt8(std::uint8_t& out) {
     const std::uint8_t* at;
-    if (!Take(1, at)) return false;
+    if (!Take(1, at))
+        return false;
     out = *at;
     return true;
 }
 
 bool ByteReader::ReadInt8(std::int8_t& out) {
     std::uint8_t v;
-    if (!ReadUInt8(v)) return false;
+    if (!ReadUInt8(v))
+        return false;
     out = static_cast<std::int8_t>(v);
     return true;
 }
 
 bool ByteReader::ReadBool(bool& out) {
     std::uint8_t v;
-    if (!ReadUInt8(v)) return false;
+    if (!ReadUInt8(v))
+        return false;
     out = v != 0;
     return true;
 }
 
-#define BASE_READ_LITTLE(Name, Type)            \
-    bool ByteReader::Name(Type& out) {          \
-        const std::uint8_t* at;                 \
-        if (!Take(sizeof(Type), at)) return false; \
-        out = LoadLittle<Type>(at);             \
-        return true;                            \
+#define BASE_READ_LITTLE(Name, Type)   \
+    bool ByteReader::Name(Type& out) { \
+        const std::uint8_t* at;        \
+        if (!Take(sizeof(Type), at))   \
+            return false;              \
+        out = LoadLittle<Type>(at);    \
+        return true;                   \
     }
 
 BASE_READ_LITTLE(ReadUInt16, std::uint16_t)
@@ -76,42 +80,48 @@ BASE_READ_LITTLE(ReadInt64, std::int64_t)
 
 bool ByteReader::ReadFloat(float& out) {
     std::uint32_t bits;
-    if (!ReadUInt32(bits)) return false;
+    if (!ReadUInt32(bits))
+        return false;
     out = std::bit_cast<float>(bits);
     return true;
 }
 
 bool ByteReader::ReadDouble(double& out) {
     std::uint64_t bits;
-    if (!ReadUInt64(bits)) return false;
+    if (!ReadUInt64(bits))
+        return false;
     out = std::bit_cast<double>(bits);
     return true;
 }
 
 bool ByteReader::ReadUInt32BE(std::uint32_t& out) {
     const std::uint8_t* at;
-    if (!Take(4, at)) return false;
+    if (!Take(4, at))
+        return false;
     out = (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
     return true;
 }
 
 bool ByteReader::ReadBytes(std::size_t count, std::vector<std::uint8_t>& out) {
     const std::uint8_t* at;
-    if (!Take(count, at)) return false;
+    if (!Take(count, at))
+        return false;
     out.assign(at, at + count);
     return true;
 }
 
 bool ByteReader::ReadString(std::size_t byteCount, std::string& out) {
     const std::uint8_t* at;
-    if (!Take(byteCount, at)) return false;
+    if (!Take(byteCount, at))
+        return false;
     out.assign(reinterpret_cast<const char*>(at), byteCount);
     return true;
 }
 
 bool ByteReader::ReadSpan(std::size_t count, std::span<const std::uint8_t>& out) {
     const std::uint8_t* at;
-    if (!Take(count, at)) return false;
+    if (!Take(count, at))
+        return false;
     out = std::span<const std::uint8_t>(at, count);
     return true;
 }
@@ -121,11 +131,21 @@ bool ByteReader::Skip(std::size_t count) {
     return Take(count, at);
 }
 
-void ByteWriter::WriteUInt16(std::uint16_t v) { StoreLittle(bytes_, v); }
-void ByteWriter::WriteUInt32(std::uint32_t v) { StoreLittle(bytes_, v); }
-void ByteWriter::WriteUInt64(std::uint64_t v) { StoreLittle(bytes_, v); }
-void ByteWriter::WriteFloat(float v) { WriteUInt32(std::bit_cast<std::uint32_t>(v)); }
-void ByteWriter::WriteDouble(double v) { WriteUInt64(std::bit_cast<std::uint64_t>(v)); }
+void ByteWriter::WriteUInt16(std::uint16_t v) {
+    StoreLittle(bytes_, v);
+}
+void ByteWriter::WriteUInt32(std::uint32_t v) {
+    StoreLittle(bytes_, v);
+}
+void ByteWriter::WriteUInt64(std::uint64_t v) {
+    StoreLittle(bytes_, v);
+}
+void ByteWriter::WriteFloat(float v) {
+    WriteUInt32(std::bit_cast<std::uint32_t>(v));
+}
+void ByteWriter::WriteDouble(double v) {
+    WriteUInt64(std::bit_cast<std::uint64_t>(v));
+}
 
 void ByteWriter::WriteUInt32BE(std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) {

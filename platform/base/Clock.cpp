@@ -39,7 +39,9 @@ std::int64_t SystemTimeSource::HighResolutionTicks() {
     return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t SystemTimeSource::HighResolutionFrequency() { return 1'000'000'000; }
+std::int64_t SystemTimeSource::HighResolutionFrequency() {
+    return 1'000'000'000;
+}
 
 std::shared_ptr<TimeSource> Clock::Source() {
     std::lock_guard lock(SourceMutex());

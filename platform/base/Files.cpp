@@ -19,7 +19,8 @@ bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         data += n;
@@ -81,12 +82,14 @@ Status WriteAtomic(const std::filesystem::path& path, std::string_view text) {
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = "Cannot open " + path.string();
+        if (error)
+            *error = "Cannot open " + path.string();
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        if (error) *error = "Cannot read " + path.string();
+        if (error)
+            *error = "Cannot read " + path.string();
         return std::nullopt;
     }
     return bytes;
@@ -94,7 +97,8 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& pa
 
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error) {
     auto bytes = ReadAll(path, error);
-    if (!bytes) return std::nullopt;
+    if (!bytes)
+        return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -106,35 +110,41 @@ bool Exists(const std::filesystem::path& path) {
 Status Delete(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    if (ec) return Status::Fail("Cannot delete " + path.string() + ": " + ec.message());
+    if (ec)
+        return Status::Fail("Cannot delete " + path.string() + ": " + ec.message());
     return Status::Ok();
 }
 
 Status Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::string error;
     auto bytes = ReadAll(from, &error);
-    if (!bytes) return Status::Fail(error);
+    if (!bytes)
+        return Status::Fail(error);
     return WriteAtomic(to, *bytes);
 }
 
 Status Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
     std::filesystem::rename(from, to, ec);
-    if (ec) return Status::Fail("Cannot rename " + from.string() + ": " + ec.message());
+    if (ec)
+        return Status::Fail("Cannot rename " + from.string() + ": " + ec.message());
     return Status::Ok();
 }
 
 Status CreateDirectories(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) return Status::Fail("Cannot create " + path.string() + ": " + ec.message());
+    if (ec)
+        return Status::Fail("Cannot create " + path.string() + ": " + ec.message());
     return Status::Ok();
 }
 
 bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == "..")
+        return false;
     for (char c : name) {
-        if (c == '/' || c == '\\' || c == '\0') return false;
+        if (c == '/' || c == '\\' || c == '\0')
+            return false;
     }
     return true;
 }

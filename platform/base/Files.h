@@ -20,7 +20,8 @@ Status WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8
 Status WriteAtomic(const std::filesystem::path& path, std::string_view text);
 
 /// The whole file, or nothing when it cannot be read (the reason goes to `error` when given).
-std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path, std::string* error = nullptr);
+std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path,
+                                                 std::string* error = nullptr);
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error = nullptr);
 
 bool Exists(const std::filesystem::path& path);

@@ -25,9 +25,12 @@ Registry& GetRegistry() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -57,9 +60,15 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view text
     }
 }
 
-void Log::SetEnabled(bool enabled) { GetRegistry().enabled = enabled; }
-bool Log::IsEnabled() { return GetRegistry().enabled; }
-void Log::SetConsoleEnabled(bool enabled) { GetRegistry().console = enabled; }
+void Log::SetEnabled(bool enabled) {
+    GetRegistry().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return GetRegistry().enabled;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    GetRegistry().console = enabled;
+}
 
 int Log::AddSink(Sink sink) {
     Registry& r = GetRegistry();
@@ -88,7 +97,9 @@ LogCapture::LogCapture() : state_(std::make_shared<State>()) {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId_);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(state_->mutex);

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-void Application::Quit() { quitRequested_ = true; }
+void Application::Quit() {
+    quitRequested_ = true;
+}
 
 void Application::OpenURL(std::string_view url) {
     Base::Log::Info("OpenURL: " + std::string(url));
@@ -32,7 +34,8 @@ const std::filesystem::path& Application::PersistentDataPath() {
         }
         std::error_code ec;
         std::filesystem::create_directories(dataPath_, ec);
-        if (ec) Base::Log::Error("Cannot create the data directory " + dataPath_.string() + ": " + ec.message());
+        if (ec)
+            Base::Log::Error("Cannot create the data directory " + dataPath_.string() + ": " + ec.message());
     }
     return dataPath_;
 }

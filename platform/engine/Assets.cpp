@@ -14,9 +14,11 @@ DirectoryAssetSource::DirectoryAssetSource(std::filesystem::path root, std::stri
 
 std::optional<std::filesystem::path> DirectoryAssetSource::Resolve(std::string_view path) const {
     std::filesystem::path relative(path);
-    if (relative.is_absolute()) return std::nullopt;
+    if (relative.is_absolute())
+        return std::nullopt;
     for (const auto& part : relative) {
-        if (part == "..") return std::nullopt;
+        if (part == "..")
+            return std::nullopt;
     }
     return root_ / relative;
 }
@@ -27,14 +29,18 @@ bool DirectoryAssetSource::Exists(std::string_view path) const {
     return full && std::filesystem::is_regular_file(*full, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> DirectoryAssetSource::Read(std::string_view path, std::string* error) const {
+std::optional<std::vector<std::uint8_t>> DirectoryAssetSource::Read(std::string_view path,
+                                                                    std::string* error) const {
     auto full = Resolve(path);
     if (!full) {
-        if (error) *error = "Refused asset path '" + std::string(path) + "'";
+        if (error)
+            *error = "Refused asset path '" + std::string(path) + "'";
         return std::nullopt;
     }
-    if (!Exists(path)) {
-        if (error) *error = "No asset '" + std::string(path) + "' in " + description_;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*full, ec)) {
+        if (error)
+            *error = "No asset '" + std::string(path) + "' in " + description_;
         return std::nullopt;
     }
     return Base::Files::ReadAll(*full, error);

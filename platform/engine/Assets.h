@@ -21,7 +21,8 @@ public:
     /// A short description for error lines ("resources", a bundle's name).
     virtual std::string Describe() const = 0;
     virtual bool Exists(std::string_view path) const = 0;
-    virtual std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::string* error) const = 0;
+    virtual std::optional<std::vector<std::uint8_t>> Read(std::string_view path,
+                                                          std::string* error) const = 0;
 };
 
 /// Asset files in a directory tree. Paths that would leave the root are refused.
@@ -64,7 +65,8 @@ public:
             asset = A::Decode(*bytes, source, file, failure);
         }
         if (!asset) {
-            if (error) *error = failure;
+            if (error)
+                *error = failure;
             return nullptr;
         }
         Cache()[key] = Entry{asset, source};
@@ -83,8 +85,10 @@ private:
         std::type_index type;
         std::string file;
         bool operator<(const Key& o) const {
-            if (source != o.source) return source < o.source;
-            if (type != o.type) return type < o.type;
+            if (source != o.source)
+                return source < o.source;
+            if (type != o.type)
+                return type < o.type;
             return file < o.file;
         }
     };
@@ -99,8 +103,9 @@ private:
 class TextAsset {
 public:
     static std::string FileFor(std::string_view path) { return std::string(path); }
-    static std::shared_ptr<TextAsset> Decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<AssetSource>&,
-                                             const std::string& file, std::string&) {
+    static std::shared_ptr<TextAsset> Decode(std::span<const std::uint8_t> bytes,
+                                             const std::shared_ptr<AssetSource>&, const std::string& file,
+                                             std::string&) {
         auto asset = std::make_shared<TextAsset>();
         asset->name = file;
         asset->bytes.assign(bytes.begin(), bytes.end());

@@ -11,12 +11,14 @@ void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) 
 }
 
 void AsyncOperation::Complete(std::string error) {
-    if (done_) return;
+    if (done_)
+        return;
     error_ = std::move(error);
     progress_ = 1.0f;
     done_ = true;
     auto callbacks = std::move(callbacks_);
-    for (auto& callback : callbacks) callback(*this);
+    for (auto& callback : callbacks)
+        callback(*this);
 }
 
 }  // namespace Engine

@@ -78,7 +78,8 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Ray ray = ScreenPointToRay(screen);
     const Transform* t = GetTransform();
     Vector3 forward = t->Forward();
-    if (orthographic_) return ray.origin + forward * (screen.z - near_);
+    if (orthographic_)
+        return ray.origin + forward * (screen.z - near_);
     Vector3 position = t->Position();
     Vector3 direction = (ray.origin - position).Normalized();
     float along = Vector3::Dot(direction, forward);
@@ -88,8 +89,10 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 Camera* Camera::Main() {
     Camera* found = nullptr;
     World::ForEachActiveComponent([&](Component* c) {
-        if (found) return;
-        if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->GetGameObject()->CompareTag("MainCamera")) {
+        if (found)
+            return;
+        if (auto* camera = dynamic_cast<Camera*>(c);
+            camera && camera->GetGameObject()->CompareTag("MainCamera")) {
             found = camera;
         }
     });
@@ -99,9 +102,11 @@ Camera* Camera::Main() {
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
     World::ForEachActiveComponent([&](Component* c) {
-        if (auto* camera = dynamic_cast<Camera*>(c)) cameras.push_back(camera);
+        if (auto* camera = dynamic_cast<Camera*>(c))
+            cameras.push_back(camera);
     });
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
     return cameras;
 }
 

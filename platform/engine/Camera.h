@@ -43,7 +43,9 @@ public:
     Matrix4x4 WorldToCameraMatrix() const;
 
     Ray ScreenPointToRay(const Vector3& screenPoint) const;
-    Ray ScreenPointToRay(const Vector2& screenPoint) const { return ScreenPointToRay(Vector3(screenPoint, 0.0f)); }
+    Ray ScreenPointToRay(const Vector2& screenPoint) const {
+        return ScreenPointToRay(Vector3(screenPoint, 0.0f));
+    }
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 WorldToViewportPoint(const Vector3& world) const;

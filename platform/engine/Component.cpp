@@ -11,7 +11,9 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
 
 const std::string& Component::ObjectName() const {
     static const std::string empty;
@@ -19,7 +21,8 @@ const std::string& Component::ObjectName() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     World::OnEnabledChanged(this);
 }
@@ -30,14 +33,21 @@ Coroutine Component::StartCoroutine(Routine routine, const Object* guard) {
                          "' is inactive!");
         return Coroutine();
     }
-    std::string label = (typeName_.empty() ? std::string("component") : typeName_) + " on '" + ObjectName() + "'";
+    std::string label =
+        (typeName_.empty() ? std::string("component") : typeName_) + " on '" + ObjectName() + "'";
     return RoutineScheduler::Start(std::move(routine), this, guard, std::move(label));
 }
 
-void Component::StopCoroutine(const Coroutine& coroutine) { coroutine.Stop(); }
+void Component::StopCoroutine(const Coroutine& coroutine) {
+    coroutine.Stop();
+}
 
-void Component::StopAllCoroutines() { RoutineScheduler::StopHostedBy(this); }
+void Component::StopAllCoroutines() {
+    RoutineScheduler::StopHostedBy(this);
+}
 
-void Component::Deserialize(FieldReader& fields) { (void)fields; }
+void Component::Deserialize(FieldReader& fields) {
+    (void)fields;
+}
 
 }  // namespace Engine

@@ -22,7 +22,8 @@ Registry& GetRegistry() {
 std::string ShortName(std::string_view qualified) {
     auto at = qualified.rfind("::");
     std::string_view name = at == std::string_view::npos ? qualified : qualified.substr(at + 2);
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.front() == ' ')
+        name.remove_prefix(1);
     return std::string(name);
 }
 
@@ -43,7 +44,8 @@ bool ComponentRegistry::Register(std::string_view qualifiedName, std::type_index
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     Registry& r = GetRegistry();
     auto it = r.factories.find(std::string(name));
-    if (it == r.factories.end()) return nullptr;
+    if (it == r.factories.end())
+        return nullptr;
     auto component = it->second();
     component->typeName_ = it->first;
     return component;

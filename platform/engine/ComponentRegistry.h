@@ -34,8 +34,8 @@ public:
 #define BRIMLOW_CONCAT_INNER(a, b) a##b
 #define BRIMLOW_CONCAT(a, b) BRIMLOW_CONCAT_INNER(a, b)
 /// Registers a component type for templates; place it once in the type's .cpp file, at namespace scope.
-#define REGISTER_COMPONENT(Type)                                                      \
-    namespace {                                                                       \
-    [[maybe_unused]] const bool BRIMLOW_CONCAT(registeredComponent_, __LINE__) =      \
-        ::Engine::ComponentRegistry::Register<Type>(#Type);                           \
+#define REGISTER_COMPONENT(Type)                                                 \
+    namespace {                                                                  \
+    [[maybe_unused]] const bool BRIMLOW_CONCAT(registeredComponent_, __LINE__) = \
+        ::Engine::ComponentRegistry::Register<Type>(#Type);                      \
     }

@@ -5,15 +5,18 @@
 namespace Engine {
 
 void Debug::Log(std::string_view text) {
-    if (enabled_) Base::Log::Write(Base::LogLevel::Info, "", text);
+    if (enabled_)
+        Base::Log::Write(Base::LogLevel::Info, "", text);
 }
 
 void Debug::LogWarning(std::string_view text) {
-    if (enabled_) Base::Log::Write(Base::LogLevel::Warning, "", text);
+    if (enabled_)
+        Base::Log::Write(Base::LogLevel::Warning, "", text);
 }
 
 void Debug::LogError(std::string_view text) {
-    if (enabled_) Base::Log::Write(Base::LogLevel::Error, "", text);
+    if (enabled_)
+        Base::Log::Write(Base::LogLevel::Error, "", text);
 }
 
 }  // namespace Engine

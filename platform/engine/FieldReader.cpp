@@ -6,9 +6,12 @@
 
 namespace Engine {
 
-const std::string& InstantiateContext::File() const { return template_->File(); }
+const std::string& InstantiateContext::File() const {
+    return template_->File();
+}
 
-void InstantiateContext::AddReference(std::string path, std::string place, std::function<void(GameObject*)> assign) {
+void InstantiateContext::AddReference(std::string path, std::string place,
+                                      std::function<void(GameObject*)> assign) {
     pending_.push_back({std::move(path), std::move(place), std::move(assign)});
 }
 
@@ -30,18 +33,22 @@ bool FieldReader::Has(std::string_view name) const {
 }
 
 const nlohmann::json* FieldReader::Raw(std::string_view name) const {
-    if (!fields_.is_object()) return nullptr;
+    if (!fields_.is_object())
+        return nullptr;
     auto it = fields_.find(std::string(name));
     return it == fields_.end() ? nullptr : &*it;
 }
 
-const std::shared_ptr<AssetSource>& FieldReader::Source() const { return context_.SourceTemplate()->Source(); }
+const std::shared_ptr<AssetSource>& FieldReader::Source() const {
+    return context_.SourceTemplate()->Source();
+}
 
 void FieldReader::Error(std::string_view name, std::string_view what) const {
     Base::Log::Error(context_.File() + ": " + place_ + "." + std::string(name) + ": " + std::string(what));
 }
 
-void FieldReader::ReferenceError(const InstantiateContext& context, const std::string& place, const std::string& what) {
+void FieldReader::ReferenceError(const InstantiateContext& context, const std::string& place,
+                                 const std::string& what) {
     Base::Log::Error(context.File() + ": " + place + ": " + what);
 }
 
@@ -100,7 +107,8 @@ bool FieldReader::ReadValue(const nlohmann::json& v, std::string& out, const std
 namespace {
 
 bool Numbers(const nlohmann::json& v, std::size_t minCount, std::size_t maxCount, float* out) {
-    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
+    if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
+        return false;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (!JsonNumber::ToFloat(v[i], out[i]))
             return false;
@@ -166,7 +174,8 @@ bool FieldReader::ReadValue(const nlohmann::json& v, Color& out, const std::stri
         if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
             try {
                 unsigned long value = std::stoul(s.substr(1), nullptr, 16);
-                if (s.size() == 7) value = (value << 8) | 0xFF;
+                if (s.size() == 7)
+                    value = (value << 8) | 0xFF;
                 out = Color32(static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
                               static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value))
                           .ToColor();
@@ -181,7 +190,8 @@ bool FieldReader::ReadValue(const nlohmann::json& v, Color& out, const std::stri
 
 bool FieldReader::ReadValue(const nlohmann::json& v, Color32& out, const std::string& name) {
     Color c;
-    if (!ReadValue(v, c, name)) return false;
+    if (!ReadValue(v, c, name))
+        return false;
     out = Color32(c);
     return true;
 }

@@ -66,21 +66,24 @@ public:
     /// component, never into a local that is copied afterwards.
     template <class T>
     void Read(std::string_view name, T& out) {
-        if (const nlohmann::json* v = Raw(name)) ReadValue(*v, out, std::string(name));
+        if (const nlohmann::json* v = Raw(name))
+            ReadValue(*v, out, std::string(name));
     }
 
     /// Loads an asset field, {"asset": "path"}, through the template's source.
     template <class A>
     void ReadAsset(std::string_view name, std::shared_ptr<A>& out) {
         const nlohmann::json* v = Raw(name);
-        if (!v || v->is_null()) return;
+        if (!v || v->is_null())
+            return;
         if (!v->is_object() || !v->contains("asset") || !(*v)["asset"].is_string()) {
             Error(name, "expected {\"asset\": path}");
             return;
         }
         std::string error;
         out = Assets::Load<std::remove_const_t<A>>(Source(), (*v)["asset"].get<std::string>(), &error);
-        if (!out) Error(name, error);
+        if (!out)
+            Error(name, error);
     }
 
 private:
@@ -99,10 +102,11 @@ private:
     bool ReadValue(const nlohmann::json& v, Rect& out, const std::string& name);
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool ReadValue(const nlohmann::json& v, E& out, const std::string& name) {
         int value = 0;
-        if (!ReadValue(v, value, name)) return false;
+        if (!ReadValue(v, value, name))
+            return false;
         out = static_cast<E>(value);
         return true;
     }
@@ -132,20 +136,22 @@ private:
             return false;
         }
         std::string component = v.contains("component") && v["component"].is_string()
-                                    ? v["component"].get<std::string>() : std::string();
+                                    ? v["component"].get<std::string>()
+                                    : std::string();
         std::string place = place_ + "." + name;
         Ref<T>* target = &out;
         // Resolved after this reader is gone: capture only what outlives it.
         InstantiateContext* context = &context_;
-        context_.AddReference(v["ref"].get<std::string>(), place, [target, component, place, context](GameObject* o) {
-            AssignReference(*target, o, component, place, *context);
-        });
+        context_.AddReference(v["ref"].get<std::string>(), place,
+                              [target, component, place, context](GameObject* o) {
+                                  AssignReference(*target, o, component, place, *context);
+                              });
         return true;
     }
 
     template <class T>
-    static void AssignReference(Ref<T>& target, GameObject* o, const std::string& component, const std::string& place,
-                                InstantiateContext& context) {
+    static void AssignReference(Ref<T>& target, GameObject* o, const std::string& component,
+                                const std::string& place, InstantiateContext& context) {
         if constexpr (std::is_same_v<T, GameObject>) {
             target = Ref<T>(o);
         } else {
@@ -160,7 +166,8 @@ private:
             ReferenceError(context, place, "'" + o->Name() + "' has no component of the referenced type");
         }
     }
-    static void ReferenceError(const InstantiateContext& context, const std::string& place, const std::string& what);
+    static void ReferenceError(const InstantiateContext& context, const std::string& place,
+                               const std::string& what);
 
     const nlohmann::json& fields_;
     InstantiateContext& context_;

@@ -16,7 +16,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     World::ForEachObject(
         [&](GameObject* o) {
             for (auto& c : o->Components()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    found.push_back(t);
             }
             return true;
         },

@@ -28,7 +28,8 @@ GameObject::GameObject(std::string name, TransformKind kind) {
 GameObject::~GameObject() {
     // Children first, then the components, the transform last.
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, TransformKind kind) {
@@ -45,22 +46,27 @@ GameObject* GameObject::Create(std::string name, Transform* parent, TransformKin
     return raw;
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
 bool GameObject::ActiveInHierarchy() const {
     const GameObject* o = this;
     for (; o->parent_; o = o->parent_) {
-        if (!o->activeSelf_) return false;
+        if (!o->activeSelf_)
+            return false;
     }
     return o->activeSelf_ && o->scene_ != nullptr;
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
     bool nowActive = ActiveInHierarchy();
-    if (wasActive == nowActive) return;
+    if (wasActive == nowActive)
+        return;
     if (nowActive) {
         World::ActivateSubtree(this);
     } else {
@@ -70,14 +76,16 @@ void GameObject::SetActive(bool active) {
 
 Scene* GameObject::GetScene() const {
     const GameObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o->scene_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
-    if (raw->typeName_.empty()) raw->typeName_ = ComponentRegistry::NameOf(*raw);
+    if (raw->typeName_.empty())
+        raw->typeName_ = ComponentRegistry::NameOf(*raw);
     components_.push_back(std::move(component));
     World::OnComponentAdded(raw);
 }

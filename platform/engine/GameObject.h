@@ -60,7 +60,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
@@ -68,30 +69,28 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
         return out;
     }
     /// Depth-first from this object (itself first, each child before its own children).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (auto& child : children_) {
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
-        }
-        return nullptr;
+        return includeInactive || ActiveInHierarchy() ? FindInChildren<T>(includeInactive) : nullptr;
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren<T>(out, includeInactive);
+        if (includeInactive || ActiveInHierarchy())
+            CollectInChildren<T>(out, includeInactive);
         return out;
     }
     template <class T>
     T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_) {
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (auto* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -118,13 +117,30 @@ private:
     void SetActiveFlag(bool active) { activeSelf_ = active; }
     void Attach(std::unique_ptr<Component> component);
 
+    // The walks below start at an object active in the hierarchy (or take inactive ones too), so a child's
+    // own flag tells whether it is active in the hierarchy.
+    template <class T>
+    T* FindInChildren(bool includeInactive) const {
+        if (auto* t = GetComponent<T>())
+            return t;
+        for (auto& child : children_) {
+            if (!includeInactive && !child->activeSelf_)
+                continue;
+            if (auto* t = child->FindInChildren<T>(includeInactive))
+                return t;
+        }
+        return nullptr;
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
-        for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
+        for (auto& child : children_) {
+            if (includeInactive || child->activeSelf_)
+                child->CollectInChildren<T>(out, includeInactive);
+        }
     }
 
     std::vector<std::unique_ptr<Component>> components_;

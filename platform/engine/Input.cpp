@@ -3,23 +3,41 @@
 namespace Engine {
 
 namespace {
-int Index(KeyCode key) { return static_cast<int>(key); }
-bool ValidButton(int b) { return b >= 0 && b < 3; }
+int Index(KeyCode key) {
+    return static_cast<int>(key);
+}
+bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return held_[static_cast<std::size_t>(Index(key))]; }
-bool Input::GetKeyDown(KeyCode key) { return pressed_[static_cast<std::size_t>(Index(key))]; }
-bool Input::GetKeyUp(KeyCode key) { return released_[static_cast<std::size_t>(Index(key))]; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && buttonHeld_[static_cast<std::size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && buttonPressed_[static_cast<std::size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && buttonReleased_[static_cast<std::size_t>(b)]; }
+bool Input::GetKey(KeyCode key) {
+    return held_[static_cast<std::size_t>(Index(key))];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return pressed_[static_cast<std::size_t>(Index(key))];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return released_[static_cast<std::size_t>(Index(key))];
+}
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && buttonHeld_[static_cast<std::size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && buttonPressed_[static_cast<std::size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && buttonReleased_[static_cast<std::size_t>(b)];
+}
 
 void Input::QueueKey(KeyCode key, bool down) {
-    if (key != KeyCode::None && key != KeyCode::Count) queued_.push_back({true, Index(key), down});
+    if (key != KeyCode::None && key != KeyCode::Count)
+        queued_.push_back({true, Index(key), down});
 }
 
 void Input::QueueMouseButton(int button, bool down) {
-    if (ValidButton(button)) queued_.push_back({false, button, down});
+    if (ValidButton(button))
+        queued_.push_back({false, button, down});
 }
 
 void Input::BeginFrame() {

@@ -15,7 +15,8 @@ namespace Engine {
 /// join a scene.
 class TemplateInstantiator {
 public:
-    explicit TemplateInstantiator(std::shared_ptr<const Template> source) : context_(source), source_(source) {}
+    explicit TemplateInstantiator(std::shared_ptr<const Template> source)
+        : context_(source), source_(source) {}
 
     std::unique_ptr<GameObject> Build(const TemplateNode& node) {
         auto kind = node.rect ? GameObject::TransformKind::Rect : GameObject::TransformKind::Plain;
@@ -28,7 +29,8 @@ public:
         context_.MapNode(&node, object.get());
         for (const auto& c : node.components) {
             auto component = ComponentRegistry::Create(c.type);
-            if (component) object->Attach(std::move(component));  // detached: no hooks yet
+            if (component)
+                object->Attach(std::move(component));  // detached: no hooks yet
         }
         for (const auto& childNode : node.children) {
             auto child = Build(childNode);
@@ -45,7 +47,8 @@ public:
     }
     /// The same for several roots that refer to one another (a scene).
     void Fill(const std::vector<GameObject*>& roots) {
-        for (GameObject* root : roots) FillFields(root);
+        for (GameObject* root : roots)
+            FillFields(root);
         context_.ResolveReferences();
     }
 
@@ -57,14 +60,17 @@ private:
         // Components made from the node follow the transform in the same order.
         std::size_t next = 1;
         for (const auto& c : node.components) {
-            if (next >= object->components_.size()) break;
+            if (next >= object->components_.size())
+                break;
             Component* component = object->components_[next].get();
-            if (component->TypeName() != c.type) continue;
+            if (component->TypeName() != c.type)
+                continue;
             FieldReader fields(c.fields, context_, node.place + ": " + c.type);
             component->Deserialize(fields);
             ++next;
         }
-        for (auto& child : object->children_) FillFields(child.get());
+        for (auto& child : object->children_)
+            FillFields(child.get());
     }
 
     InstantiateContext context_;
@@ -80,8 +86,8 @@ public:
                              const Placement* placement = nullptr);
 };
 
-GameObject* TemplateInstantiator::Place(std::unique_ptr<GameObject> object, Transform* parent, bool worldPositionStays,
-                                        const Placement* placement) {
+GameObject* TemplateInstantiator::Place(std::unique_ptr<GameObject> object, Transform* parent,
+                                        bool worldPositionStays, const Placement* placement) {
     GameObject* raw = object.get();
     Transform* t = raw->GetTransform();
     Vector3 position = t->LocalPosition();
@@ -98,15 +104,16 @@ GameObject* TemplateInstantiator::Place(std::unique_ptr<GameObject> object, Tran
     } else {
         World::AddRoot(World::EnsureActiveScene(), std::move(object));
     }
-    if (placement) t->SetPositionAndRotation(placement->position, placement->rotation);
+    if (placement)
+        t->SetPositionAndRotation(placement->position, placement->rotation);
     World::ActivateSubtree(raw);
     return raw;
 }
 
 namespace {
 
-GameObject* CopyTemplate(const std::shared_ptr<const Template>& source, Transform* parent, bool worldPositionStays,
-                         const TemplateInstantiator::Placement* placement) {
+GameObject* CopyTemplate(const std::shared_ptr<const Template>& source, Transform* parent,
+                         bool worldPositionStays, const TemplateInstantiator::Placement* placement) {
     if (!source || source->Roots().empty()) {
         Base::Log::Error("Instantiate: no template to copy");
         return nullptr;
@@ -120,7 +127,8 @@ GameObject* CopyTemplate(const std::shared_ptr<const Template>& source, Transfor
 
 }  // namespace
 
-GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform* parent, bool worldPositionStays) {
+GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform* parent,
+                        bool worldPositionStays) {
     return CopyTemplate(source, parent, worldPositionStays, nullptr);
 }
 
@@ -158,8 +166,10 @@ void InstantiateScene(const std::shared_ptr<const Template>& source, Scene* scen
         roots.push_back(built.back().get());
     }
     builder.Fill(roots);
-    for (auto& object : built) World::AddRoot(scene, std::move(object));
-    for (GameObject* root : roots) World::ActivateSubtree(root);
+    for (auto& object : built)
+        World::AddRoot(scene, std::move(object));
+    for (GameObject* root : roots)
+        World::ActivateSubtree(root);
 }
 
 }  // namespace Engine

@@ -22,7 +22,8 @@ GameObject* Instantiate(const std::shared_ptr<const Template>& source, const Vec
                         const Quaternion& rotation, Transform* parent = nullptr);
 /// Copies an object that was made from a template: its design-time state from that template, with its
 /// current name, active flag and local placement. Objects made in code cannot be copied (null and an error).
-GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 
 /// Makes the root objects of a scene template in `scene` and activates them.
 void InstantiateScene(const std::shared_ptr<const Template>& source, Scene* scene);

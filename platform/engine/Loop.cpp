@@ -32,13 +32,15 @@ int nextStepId = 1;
 }  // namespace
 
 void Loop::Tick(float deltaSeconds) {
-    if (quit_) return;
+    if (quit_)
+        return;
     Time::BeginFrame(deltaSeconds);
     Base::MainThread::Drain();
     SceneOperations::Process();
     Input::BeginFrame();
     auto steps = InputSteps();
-    for (auto& [id, step] : steps) step();
+    for (auto& [id, step] : steps)
+        step();
     World::RunPendingStarts();
     World::RunUpdate();
     RoutineScheduler::ResumeFrameWaits();
@@ -46,16 +48,21 @@ void Loop::Tick(float deltaSeconds) {
     RendererSlot()->Render(Camera::AllCameras());
     RoutineScheduler::ResumeEndOfFrame();
     World::ProcessDestroys();
-    if (Application::IsQuitRequested()) Shutdown();
+    if (Application::IsQuitRequested())
+        Shutdown();
 }
 
-void Loop::SetPaused(bool paused) { World::SendApplicationPause(paused); }
+void Loop::SetPaused(bool paused) {
+    World::SendApplicationPause(paused);
+}
 
 void Loop::SetRenderer(std::shared_ptr<RenderBackend> renderer) {
     RendererSlot() = renderer ? std::move(renderer) : std::make_shared<NullRenderBackend>();
 }
 
-RenderBackend& Loop::Renderer() { return *RendererSlot(); }
+RenderBackend& Loop::Renderer() {
+    return *RendererSlot();
+}
 
 int Loop::AddInputStep(std::function<void()> step) {
     int id = nextStepId++;
@@ -68,7 +75,8 @@ void Loop::RemoveInputStep(int id) {
 }
 
 void Loop::Shutdown() {
-    if (quit_) return;
+    if (quit_)
+        return;
     World::SendApplicationQuit();
     World::TeardownAll();
     quit_ = true;

@@ -37,17 +37,20 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
 
 std::string Material::FileFor(std::string_view path) {
     std::string file(path);
-    if (!file.ends_with(".json")) file += ".json";
+    if (!file.ends_with(".json"))
+        file += ".json";
     return file;
 }
 
-std::shared_ptr<Material> Material::Decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<AssetSource>&,
-                                           const std::string& file, std::string& error) {
+std::shared_ptr<Material> Material::Decode(std::span<const std::uint8_t> bytes,
+                                           const std::shared_ptr<AssetSource>&, const std::string& file,
+                                           std::string& error) {
     try {
         auto j = nlohmann::json::parse(bytes.begin(), bytes.end());
         auto m = std::make_shared<Material>();
         m->name = file;
-        if (j.contains("shader")) m->shader_ = j.at("shader").get<std::string>();
+        if (j.contains("shader"))
+            m->shader_ = j.at("shader").get<std::string>();
         if (j.contains("renderQueue") && !JsonNumber::ToInt(j.at("renderQueue"), m->renderQueue_)) {
             throw std::runtime_error("\"renderQueue\" must be an integer");
         }

@@ -36,7 +36,9 @@ public:
     void SetColor(std::string_view name, const Color& value) { colors_[std::string(name)] = value; }
     /// Texture properties hold asset paths; the renderer resolves them.
     std::string GetTexture(std::string_view name) const;
-    void SetTexture(std::string_view name, std::string path) { textures_[std::string(name)] = std::move(path); }
+    void SetTexture(std::string_view name, std::string path) {
+        textures_[std::string(name)] = std::move(path);
+    }
 
     /// Copies every property of another material onto this one (the shader stays).
     void CopyPropertiesFromMaterial(const Material& other);
@@ -46,8 +48,9 @@ public:
 
     // Asset protocol (see Assets): a JSON file {"shader", "renderQueue", "floats", "colors", "textures"}.
     static std::string FileFor(std::string_view path);
-    static std::shared_ptr<Material> Decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<AssetSource>&,
-                                            const std::string& file, std::string& error);
+    static std::shared_ptr<Material> Decode(std::span<const std::uint8_t> bytes,
+                                            const std::shared_ptr<AssetSource>&, const std::string& file,
+                                            std::string& error);
 
 private:
     std::string shader_ = "Standard";

@@ -12,19 +12,22 @@ constexpr std::uint32_t MeshFileVersion = 1;
 enum MeshFlags : std::uint8_t { HasNormals = 1, HasUv = 2, HasColors = 4, HasNumbers = 8 };
 
 void WriteFloats(Base::ByteWriter& w, const float* data, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) w.WriteFloat(data[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        w.WriteFloat(data[i]);
 }
 
 bool ReadFloats(Base::ByteReader& r, float* out, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (!r.ReadFloat(out[i])) return false;
+        if (!r.ReadFloat(out[i]))
+            return false;
     }
     return true;
 }
 
 template <class T>
 bool ReadArray(Base::ByteReader& r, std::size_t count, std::size_t floatsPer, std::vector<T>& out) {
-    if (count > r.Remaining() / (floatsPer * 4)) return false;
+    if (count > r.Remaining() / (floatsPer * 4))
+        return false;
     out.resize(count);
     return ReadFloats(r, reinterpret_cast<float*>(out.data()), count * floatsPer);
 }
@@ -106,7 +109,8 @@ std::shared_ptr<Mesh> Mesh::Cube() {
             normals.push_back(side.normal);
             uv.push_back(c);
         }
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) triangles.push_back(base + i);
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+            triangles.push_back(base + i);
     }
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Cube";
@@ -126,17 +130,26 @@ std::vector<std::uint8_t> Mesh::Encode() const {
     w.WriteUInt32(static_cast<std::uint32_t>(triangles_.size()));
     std::uint8_t flags = 0;
     std::size_t n = vertices_.size();
-    if (normals_.size() == n && n) flags |= HasNormals;
-    if (uv_.size() == n && n) flags |= HasUv;
-    if (colors_.size() == n && n) flags |= HasColors;
-    if (numbers_.size() == n && n) flags |= HasNumbers;
+    if (normals_.size() == n && n)
+        flags |= HasNormals;
+    if (uv_.size() == n && n)
+        flags |= HasUv;
+    if (colors_.size() == n && n)
+        flags |= HasColors;
+    if (numbers_.size() == n && n)
+        flags |= HasNumbers;
     w.WriteUInt8(flags);
     WriteFloats(w, reinterpret_cast<const float*>(vertices_.data()), n * 3);
-    if (flags & HasNormals) WriteFloats(w, reinterpret_cast<const float*>(normals_.data()), n * 3);
-    if (flags & HasUv) WriteFloats(w, reinterpret_cast<const float*>(uv_.data()), n * 2);
-    if (flags & HasColors) WriteFloats(w, reinterpret_cast<const float*>(colors_.data()), n * 4);
-    if (flags & HasNumbers) WriteFloats(w, numbers_.data(), n);
-    for (std::uint32_t index : triangles_) w.WriteUInt32(index);
+    if (flags & HasNormals)
+        WriteFloats(w, reinterpret_cast<const float*>(normals_.data()), n * 3);
+    if (flags & HasUv)
+        WriteFloats(w, reinterpret_cast<const float*>(uv_.data()), n * 2);
+    if (flags & HasColors)
+        WriteFloats(w, reinterpret_cast<const float*>(colors_.data()), n * 4);
+    if (flags & HasNumbers)
+        WriteFloats(w, numbers_.data(), n);
+    for (std::uint32_t index : triangles_)
+        w.WriteUInt32(index);
     return w.Take();
 }
 
@@ -164,11 +177,16 @@ std::shared_ptr<Mesh> Mesh::Parse(std::span<const std::uint8_t> bytes, std::stri
     }
     auto mesh = std::make_shared<Mesh>();
     bool ok = ReadArray(r, vertexCount, 3, mesh->vertices_);
-    if (ok && (flags & HasNormals)) ok = ReadArray(r, vertexCount, 3, mesh->normals_);
-    if (ok && (flags & HasUv)) ok = ReadArray(r, vertexCount, 2, mesh->uv_);
-    if (ok && (flags & HasColors)) ok = ReadArray(r, vertexCount, 4, mesh->colors_);
-    if (ok && (flags & HasNumbers)) ok = ReadArray(r, vertexCount, 1, mesh->numbers_);
-    if (ok && indexCount > r.Remaining() / 4) ok = false;
+    if (ok && (flags & HasNormals))
+        ok = ReadArray(r, vertexCount, 3, mesh->normals_);
+    if (ok && (flags & HasUv))
+        ok = ReadArray(r, vertexCount, 2, mesh->uv_);
+    if (ok && (flags & HasColors))
+        ok = ReadArray(r, vertexCount, 4, mesh->colors_);
+    if (ok && (flags & HasNumbers))
+        ok = ReadArray(r, vertexCount, 1, mesh->numbers_);
+    if (ok && indexCount > r.Remaining() / 4)
+        ok = false;
     if (!ok) {
         error = "mesh file shorter than its counts";
         return nullptr;

@@ -43,8 +43,8 @@ public:
     std::uint64_t GeometryVersion() const { return geometryVersion_; }
     std::uint64_t ColorsVersion() const { return colorsVersion_; }
 
-    /// A new unit cube centred on the origin: 24 vertices (4 per side, so each side has its own normal), white,
-    /// with 0..1 texture coordinates on every side; its faces are clockwise seen from outside.
+    /// A new unit cube centred on the origin: 24 vertices (4 per side, so each side has its own normal),
+    /// white, with 0..1 texture coordinates on every side; its faces are clockwise seen from outside.
     static std::shared_ptr<Mesh> Cube();
 
     /// The binary mesh file: "BMSH", version, counts, flags, then the arrays (little-endian).
@@ -55,8 +55,9 @@ public:
 
     // Asset protocol (see Assets).
     static std::string FileFor(std::string_view path) { return std::string(path); }
-    static std::shared_ptr<Mesh> Decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<AssetSource>&,
-                                        const std::string& file, std::string& error);
+    static std::shared_ptr<Mesh> Decode(std::span<const std::uint8_t> bytes,
+                                        const std::shared_ptr<AssetSource>&, const std::string& file,
+                                        std::string& error);
 
 private:
     std::vector<Vector3> vertices_;

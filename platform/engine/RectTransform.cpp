@@ -6,13 +6,15 @@
 namespace Engine {
 
 Rect RectTransform::ParentRect() const {
-    if (auto* parent = dynamic_cast<RectTransform*>(Parent())) return parent->GetRect();
+    if (auto* parent = dynamic_cast<RectTransform*>(Parent()))
+        return parent->GetRect();
     return Rect(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 Rect RectTransform::GetRect() const {
     Rect parent = ParentRect();
-    Vector2 anchorSpan((anchorMax_.x - anchorMin_.x) * parent.width, (anchorMax_.y - anchorMin_.y) * parent.height);
+    Vector2 anchorSpan((anchorMax_.x - anchorMin_.x) * parent.width,
+                       (anchorMax_.y - anchorMin_.y) * parent.height);
     Vector2 size = anchorSpan + sizeDelta_;
     return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
@@ -24,7 +26,8 @@ void RectTransform::Relayout() {
     Vector2 reference(aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y);
     Vector3 p = LocalPosition();
     StoreLocalPosition(Vector3(reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, p.z));
-    for (auto& child : GetGameObject()->Children()) child->GetTransform()->OnParentChanged();
+    for (auto& child : GetGameObject()->Children())
+        child->GetTransform()->OnParentChanged();
 }
 
 void RectTransform::SetLocalPosition(const Vector3& p) {
@@ -56,7 +59,8 @@ void RectTransform::SetAnchoredPosition(const Vector2& v) {
 }
 
 Vector2 RectTransform::OffsetMin() const {
-    return Vector2(anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y);
+    return Vector2(anchoredPosition_.x - sizeDelta_.x * pivot_.x,
+                   anchoredPosition_.y - sizeDelta_.y * pivot_.y);
 }
 
 Vector2 RectTransform::OffsetMax() const {
@@ -67,7 +71,8 @@ Vector2 RectTransform::OffsetMax() const {
 void RectTransform::SetOffsetMin(const Vector2& v) {
     Vector2 offset = v - OffsetMin();
     sizeDelta_ = sizeDelta_ - offset;
-    anchoredPosition_ = anchoredPosition_ + Vector2(offset.x * (1.0f - pivot_.x), offset.y * (1.0f - pivot_.y));
+    anchoredPosition_ =
+        anchoredPosition_ + Vector2(offset.x * (1.0f - pivot_.x), offset.y * (1.0f - pivot_.y));
     Relayout();
 }
 
@@ -80,7 +85,8 @@ void RectTransform::SetOffsetMax(const Vector2& v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect parent = ParentRect();
-    float span = axis == 0 ? (anchorMax_.x - anchorMin_.x) * parent.width : (anchorMax_.y - anchorMin_.y) * parent.height;
+    float span = axis == 0 ? (anchorMax_.x - anchorMin_.x) * parent.width
+                           : (anchorMax_.y - anchorMin_.y) * parent.height;
     if (axis == 0) {
         sizeDelta_.x = size - span;
     } else {
@@ -112,7 +118,8 @@ void RectTransform::Deserialize(FieldReader& fields) {
         fields.Read("offsetMin", offsetMin);
         fields.Read("offsetMax", offsetMax);
         sizeDelta_ = offsetMax - offsetMin;
-        anchoredPosition_ = Vector2(offsetMin.x + sizeDelta_.x * pivot_.x, offsetMin.y + sizeDelta_.y * pivot_.y);
+        anchoredPosition_ =
+            Vector2(offsetMin.x + sizeDelta_.x * pivot_.x, offsetMin.y + sizeDelta_.y * pivot_.y);
     }
     Relayout();
 }

@@ -15,11 +15,13 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object) {
-        if (object) life_ = object->Life();
+        if (object)
+            life_ = object->Life();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : object_(other.Get()) {
-        if (object_) life_ = other.Life();
+        if (object_)
+            life_ = other.Life();
     }
 
     T* Get() const {

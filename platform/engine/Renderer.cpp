@@ -32,7 +32,8 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 std::shared_ptr<Material> Renderer::GetMaterial() {
-    if (materials_.empty()) return nullptr;
+    if (materials_.empty())
+        return nullptr;
     if (!ownsFirstMaterial_) {
         materials_.front() = std::make_shared<Material>(*materials_.front());
         ownsFirstMaterial_ = true;
@@ -42,7 +43,8 @@ std::shared_ptr<Material> Renderer::GetMaterial() {
 
 void Renderer::Deserialize(FieldReader& fields) {
     const nlohmann::json* list = fields.Raw("materials");
-    if (!list) return;
+    if (!list)
+        return;
     if (!list->is_array()) {
         fields.Error("materials", "expected an array of {\"asset\": path}");
         return;
@@ -59,7 +61,8 @@ void Renderer::Deserialize(FieldReader& fields) {
 
 Bounds MeshRenderer::GetBounds() const {
     auto* filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->SharedMesh()) return Bounds(GetTransform()->Position(), Vector3::Zero());
+    if (!filter || !filter->SharedMesh())
+        return Bounds(GetTransform()->Position(), Vector3::Zero());
     const Bounds& local = filter->SharedMesh()->GetBounds();
     const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
     Vector3 lo = local.Min(), hi = local.Max();

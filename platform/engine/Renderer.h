@@ -25,9 +25,13 @@ private:
 class Renderer : public Component {
 public:
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) { materials_ = std::move(materials); }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        materials_ = std::move(materials);
+    }
     /// The first shared material, or null.
-    std::shared_ptr<Material> SharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+    std::shared_ptr<Material> SharedMaterial() const {
+        return materials_.empty() ? nullptr : materials_.front();
+    }
     void SetSharedMaterial(std::shared_ptr<Material> material);
     /// The renderer's own copy of its first material, made on first use so changes stay on this renderer.
     std::shared_ptr<Material> GetMaterial();

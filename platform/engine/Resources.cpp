@@ -21,12 +21,14 @@ std::shared_ptr<AssetSource>& SourceSlot() {
 }
 
 std::filesystem::path DefaultRoot() {
-    if (const char* env = std::getenv("BRIMLOW_RESOURCES_DIR")) return env;
+    if (const char* env = std::getenv("BRIMLOW_RESOURCES_DIR"))
+        return env;
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         auto beside = exe.parent_path() / "resources";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+        if (std::filesystem::is_directory(beside, ec))
+            return beside;
     }
     return std::filesystem::current_path(ec) / "resources";
 }
@@ -39,19 +41,22 @@ void Resources::SetRoot(std::filesystem::path root) {
 }
 
 const std::filesystem::path& Resources::Root() {
-    if (RootPath().empty()) SetRoot(DefaultRoot());
+    if (RootPath().empty())
+        SetRoot(DefaultRoot());
     return RootPath();
 }
 
 const std::shared_ptr<AssetSource>& Resources::Source() {
-    if (!SourceSlot()) SetRoot(DefaultRoot());
+    if (!SourceSlot())
+        SetRoot(DefaultRoot());
     return SourceSlot();
 }
 
 std::shared_ptr<const Template> Resources::Load(std::string_view path) {
     std::string error;
     auto t = Assets::Load<Template>(Source(), path, &error);
-    if (!t) Base::Log::Error("Resources.Load(\"" + std::string(path) + "\"): " + error);
+    if (!t)
+        Base::Log::Error("Resources.Load(\"" + std::string(path) + "\"): " + error);
     return t;
 }
 

@@ -19,8 +19,9 @@ class RoutineTask;
 ///   co_await WaitForSecondsRealtime(s);    // real time, unaffected by the time scale
 ///   co_await WaitForEndOfFrame{};          // after this frame's rendering
 ///   co_await WaitUntil(pred);              // each frame until pred() is true (no wait when already true)
-///   co_await Other();                      // nested: runs at once, the caller resumes the frame after it ends
-///   co_await Inline(Other());              // nested, the caller goes on in the same step the nested one ends
+///   co_await Other();                      // nested: runs at once, the caller resumes the frame after it
+///   ends co_await Inline(Other());              // nested, the caller goes on in the same step the nested
+///   one ends
 /// An exception leaving a nested routine is rethrown in the routine awaiting it.
 class [[nodiscard]] Routine {
 public:
@@ -88,7 +89,9 @@ private:
 /// Wraps a nested routine so that the caller goes on in the very step in which the nested one ends.
 struct Inline {
     explicit Inline(Routine r) : routine(std::move(r)) {}
-    Routine::Awaiter operator co_await() && { return Routine::Awaiter{routine.GetHandle(), Routine::ResumeMode::Inline}; }
+    Routine::Awaiter operator co_await() && {
+        return Routine::Awaiter{routine.GetHandle(), Routine::ResumeMode::Inline};
+    }
     Routine routine;
 };
 

@@ -48,27 +48,50 @@ SceneAddress Resolve(std::string_view nameOrPath) {
     a.path = slash == std::string::npos ? "Scenes/" + s : s;
     const auto& scenes = SceneManager::BuildScenes();
     auto it = std::find(scenes.begin(), scenes.end(), a.name);
-    if (it != scenes.end()) a.buildIndex = static_cast<int>(it - scenes.begin());
+    if (it != scenes.end())
+        a.buildIndex = static_cast<int>(it - scenes.begin());
     return a;
 }
 
-Scene* Activate(const std::shared_ptr<const Template>& source, const std::string& name, const std::string& path,
-                int buildIndex, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) {
-        while (!World::Scenes().empty()) World::DestroyScene(World::Scenes().back().get());
+/// The scene template at `path`, or null with the reason in `error`.
+std::shared_ptr<const Template> LoadSceneFile(const std::string& path, std::string& error) {
+    auto source = Assets::Load<Template>(Resources::Source(), path, &error);
+    if (source && !source->IsScene()) {
+        error = path + " is not a scene file";
+        return nullptr;
     }
-    auto scene = std::make_unique<Scene>(name, path, buildIndex);
+    return source;
+}
+
+/// A new loaded scene, made the active one when there is none.
+Scene* AddScene(std::string name, std::string path, int buildIndex) {
+    auto scene = std::make_unique<Scene>(std::move(name), std::move(path), buildIndex);
     Scene* raw = scene.get();
     SceneOperations::MarkLoaded(*raw);
     World::Scenes().push_back(std::move(scene));
-    if (mode == LoadSceneMode::Single || !World::ActiveScene()) World::SetActiveScene(raw);
+    if (!World::ActiveScene())
+        World::SetActiveScene(raw);
+    return raw;
+}
+
+Scene* Activate(const std::shared_ptr<const Template>& source, const std::string& name,
+                const std::string& path, int buildIndex, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        while (!World::Scenes().empty())
+            World::DestroyScene(World::Scenes().back().get());
+    }
+    Scene* raw = AddScene(name, path, buildIndex);
+    if (mode == LoadSceneMode::Single)
+        World::SetActiveScene(raw);
     InstantiateScene(source, raw);
     return raw;
 }
 
 }  // namespace
 
-void SceneOperations::MarkLoaded(Scene& scene) { scene.loaded_ = true; }
+void SceneOperations::MarkLoaded(Scene& scene) {
+    scene.loaded_ = true;
+}
 
 void SceneOperations::Process() {
     auto& pending = Pending();
@@ -82,11 +105,7 @@ void SceneOperations::Process() {
         if (!pending[i].unload && !pending[i].source) {
             PendingOperation& p = pending[i];
             std::string error;
-            p.source = Assets::Load<Template>(Resources::Source(), p.path, &error);
-            if (p.source && !p.source->IsScene()) {
-                p.source.reset();
-                error = p.path + " is not a scene file";
-            }
+            p.source = LoadSceneFile(p.path, error);
             if (!p.source) {
                 Base::Log::Error("Loading scene '" + p.name + "' failed: " + error);
                 auto op = p.op;
@@ -103,7 +122,8 @@ void SceneOperations::Process() {
         PendingOperation done = std::move(pending[i]);
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         if (done.unload) {
-            if (Scene* scene = done.target.Get()) World::DestroyScene(scene);
+            if (Scene* scene = done.target.Get())
+                World::DestroyScene(scene);
         } else {
             Activate(done.source, done.name, done.path, done.buildIndex, done.mode);
         }
@@ -111,48 +131,54 @@ void SceneOperations::Process() {
     }
 }
 
-void SceneOperations::Clear() { Pending().clear(); }
-
-Scene* SceneManager::CreateScene(std::string name) {
-    auto scene = std::make_unique<Scene>(name, "", -1);
-    Scene* raw = scene.get();
-    SceneOperations::MarkLoaded(*raw);
-    World::Scenes().push_back(std::move(scene));
-    if (!World::ActiveScene()) World::SetActiveScene(raw);
-    return raw;
+void SceneOperations::Clear() {
+    Pending().clear();
 }
 
-Scene* SceneManager::GetActiveScene() { return World::ActiveScene(); }
+Scene* SceneManager::CreateScene(std::string name) {
+    return AddScene(std::move(name), "", -1);
+}
+
+Scene* SceneManager::GetActiveScene() {
+    return World::ActiveScene();
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    if (!scene || !scene->IsLoaded() || scene == World::PersistentScene()) return false;
+    if (!scene || !scene->IsLoaded() || scene == World::PersistentScene())
+        return false;
     World::SetActiveScene(scene);
     return true;
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(World::Scenes().size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(World::Scenes().size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& scenes = World::Scenes();
-    if (index < 0 || index >= static_cast<int>(scenes.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(scenes.size()))
+        return nullptr;
     return scenes[static_cast<std::size_t>(index)].get();
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view name) {
     for (auto& s : World::Scenes()) {
-        if (s->Name() == name) return s.get();
+        if (s->Name() == name)
+            return s.get();
     }
     return nullptr;
 }
 
 Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) {
     for (auto& s : World::Scenes()) {
-        if (s->BuildIndex() == buildIndex) return s.get();
+        if (s->BuildIndex() == buildIndex)
+            return s.get();
     }
     return nullptr;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath,
+                                                             LoadSceneMode mode) {
     SceneAddress a = Resolve(nameOrPath);
     PendingOperation p;
     p.op = std::make_shared<AsyncOperation>();
@@ -188,16 +214,17 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::shared_ptr<con
 Scene* SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
     SceneAddress a = Resolve(nameOrPath);
     std::string error;
-    auto source = Assets::Load<Template>(Resources::Source(), a.path, &error);
-    if (!source || !source->IsScene()) {
-        Base::Log::Error("Loading scene '" + a.name + "' failed: " + (source ? a.path + " is not a scene file" : error));
+    auto source = LoadSceneFile(a.path, error);
+    if (!source) {
+        Base::Log::Error("Loading scene '" + a.name + "' failed: " + error);
         return nullptr;
     }
     return Activate(source, a.name, a.path, a.buildIndex, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
-    if (!scene || !scene->IsLoaded() || scene == World::PersistentScene() || SceneCount() <= 1) return nullptr;
+    if (!scene || !scene->IsLoaded() || scene == World::PersistentScene() || SceneCount() <= 1)
+        return nullptr;
     PendingOperation p;
     p.unload = true;
     p.op = std::make_shared<AsyncOperation>();
@@ -209,19 +236,25 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
 }
 
 void SceneManager::MoveGameObjectToScene(GameObject* root, Scene* scene) {
-    if (!root || !scene || root->Parent()) return;
+    if (!root || !scene || root->Parent())
+        return;
     bool wasActive = root->ActiveInHierarchy();
     auto owned = World::DetachFromOwner(root);
-    if (!owned) return;
+    if (!owned)
+        return;
     World::AddRoot(scene, std::move(owned));
-    if (wasActive && !root->ActiveInHierarchy()) World::DeactivateSubtree(root);
-    if (!wasActive && root->ActiveInHierarchy()) World::ActivateSubtree(root);
+    if (wasActive && !root->ActiveInHierarchy())
+        World::DeactivateSubtree(root);
+    if (!wasActive && root->ActiveInHierarchy())
+        World::ActivateSubtree(root);
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     GameObject* root = object;
-    while (root->Parent()) root = root->Parent();
+    while (root->Parent())
+        root = root->Parent();
     MoveGameObjectToScene(root, World::PersistentScene());
 }
 
@@ -236,7 +269,8 @@ const std::vector<std::string>& SceneManager::BuildScenes() {
         if (bytes) {
             try {
                 auto j = nlohmann::json::parse(bytes->begin(), bytes->end());
-                for (const auto& name : j.at("scenes")) scenes.push_back(name.get<std::string>());
+                for (const auto& name : j.at("scenes"))
+                    scenes.push_back(name.get<std::string>());
             } catch (const std::exception& e) {
                 Base::Log::Error(std::string("Scenes/BuildSettings.json: ") + e.what());
             }

@@ -22,11 +22,13 @@ State& S() {
 
 void EnsureLoaded() {
     State& s = S();
-    if (s.loaded) return;
+    if (s.loaded)
+        return;
     s.loaded = true;
     std::string error;
     auto bytes = Resources::Source()->Read("settings.json", &error);
-    if (!bytes) return;  // no settings file: every key reads as its default
+    if (!bytes)
+        return;  // no settings file: every key reads as its default
     try {
         auto j = nlohmann::json::parse(bytes->begin(), bytes->end());
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -51,7 +53,8 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
 
 int Settings::GetInt(std::string_view key, int fallback) {
     std::string text = GetString(key);
-    if (text.empty()) return fallback;
+    if (text.empty())
+        return fallback;
     try {
         return std::stoi(text);
     } catch (const std::exception&) {
@@ -66,7 +69,8 @@ void Settings::Set(std::string_view key, std::string value) {
 
 bool Settings::SetFromArgument(std::string_view assignment) {
     auto eq = assignment.find('=');
-    if (eq == std::string_view::npos || eq == 0) return false;
+    if (eq == std::string_view::npos || eq == 0)
+        return false;
     Set(assignment.substr(0, eq), std::string(assignment.substr(eq + 1)));
     return true;
 }

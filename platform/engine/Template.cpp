@@ -2,6 +2,7 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ObjectPath.h"
 
 namespace Engine {
 namespace {
@@ -24,11 +25,13 @@ std::string LineAndColumn(std::string_view text, std::size_t byte) {
 }
 
 void Require(bool condition, const std::string& place, const std::string& what) {
-    if (!condition) throw ParseFailure{place + ": " + what};
+    if (!condition)
+        throw ParseFailure{place + ": " + what};
 }
 
 TemplateNode ParseNode(const nlohmann::json& j, const std::string& parentPlace, bool isRoot) {
-    Require(j.is_object(), parentPlace.empty() ? "root" : parentPlace, "an object node must be a JSON object");
+    Require(j.is_object(), parentPlace.empty() ? "root" : parentPlace,
+            "an object node must be a JSON object");
     TemplateNode node;
     Require(j.contains("name") && j["name"].is_string(), parentPlace.empty() ? "root" : parentPlace,
             "an object node needs a \"name\" text");
@@ -73,7 +76,8 @@ TemplateNode ParseNode(const nlohmann::json& j, const std::string& parentPlace, 
     }
     if (j.contains("children")) {
         Require(j["children"].is_array(), node.place, "\"children\" must be an array");
-        for (const auto& child : j["children"]) node.children.push_back(ParseNode(child, node.place, false));
+        for (const auto& child : j["children"])
+            node.children.push_back(ParseNode(child, node.place, false));
     }
     return node;
 }
@@ -88,7 +92,8 @@ void CheckReferences(const Template& t, const nlohmann::json& value, const std::
                     "reference '" + ref->get<std::string>() + "' points nowhere");
             return;
         }
-        for (auto it = value.begin(); it != value.end(); ++it) CheckReferences(t, it.value(), place + "." + it.key());
+        for (auto it = value.begin(); it != value.end(); ++it)
+            CheckReferences(t, it.value(), place + "." + it.key());
     } else if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i) {
             CheckReferences(t, value[i], place + "[" + std::to_string(i) + "]");
@@ -102,15 +107,14 @@ void CheckNodeReferences(const Template& t, const TemplateNode& node) {
             CheckReferences(t, it.value(), node.place + ": " + c.type + "." + it.key());
         }
     }
-    for (const auto& child : node.children) CheckNodeReferences(t, child);
+    for (const auto& child : node.children)
+        CheckNodeReferences(t, child);
 }
 
 const TemplateNode* FindChild(const TemplateNode& from, std::string_view path) {
     const TemplateNode* at = &from;
     while (!path.empty()) {
-        auto slash = path.find('/');
-        std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const std::string_view name = TakeFirstName(path);
         const TemplateNode* next = nullptr;
         for (const auto& child : at->children) {
             if (child.name == name) {
@@ -118,7 +122,8 @@ const TemplateNode* FindChild(const TemplateNode& from, std::string_view path) {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         at = next;
     }
     return at;
@@ -126,8 +131,8 @@ const TemplateNode* FindChild(const TemplateNode& from, std::string_view path) {
 
 }  // namespace
 
-std::shared_ptr<Template> Template::Parse(std::string_view text, std::string file, std::shared_ptr<AssetSource> source,
-                                          std::string& error) {
+std::shared_ptr<Template> Template::Parse(std::string_view text, std::string file,
+                                          std::shared_ptr<AssetSource> source, std::string& error) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
@@ -148,13 +153,15 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string fil
             t->name_ = j["scene"].get<std::string>();
             if (j.contains("objects")) {
                 Require(j["objects"].is_array(), "scene", "\"objects\" must be an array");
-                for (const auto& node : j["objects"]) t->roots_.push_back(ParseNode(node, "", true));
+                for (const auto& node : j["objects"])
+                    t->roots_.push_back(ParseNode(node, "", true));
             }
         } else {
             t->roots_.push_back(ParseNode(j, "", true));
             t->name_ = t->roots_.front().name;
         }
-        for (const auto& root : t->roots_) CheckNodeReferences(*t, root);
+        for (const auto& root : t->roots_)
+            CheckNodeReferences(*t, root);
     } catch (const ParseFailure& failure) {
         error = t->file_ + ": " + failure.message;
         return nullptr;
@@ -167,27 +174,30 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string fil
 
 std::string Template::FileFor(std::string_view path) {
     std::string file(path);
-    if (!file.ends_with(".json")) file += ".json";
+    if (!file.ends_with(".json"))
+        file += ".json";
     return file;
 }
 
-std::shared_ptr<Template> Template::Decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<AssetSource>& source,
+std::shared_ptr<Template> Template::Decode(std::span<const std::uint8_t> bytes,
+                                           const std::shared_ptr<AssetSource>& source,
                                            const std::string& file, std::string& error) {
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return Parse(text, source ? source->Describe() + ":" + file : file, source, error);
 }
 
 const TemplateNode* Template::FindNode(std::string_view path) const {
-    if (path == "." ) path = "";
+    if (path == ".")
+        path = "";
     if (!isScene_) {
-        if (roots_.empty()) return nullptr;
+        if (roots_.empty())
+            return nullptr;
         return FindChild(roots_.front(), path);
     }
-    auto slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rootName = TakeFirstName(path);
     for (const auto& root : roots_) {
-        if (root.name == rootName) return FindChild(root, rest);
+        if (root.name == rootName)
+            return FindChild(root, path);
     }
     return nullptr;
 }

@@ -24,11 +24,11 @@ struct TemplateNode {
     bool active = true;
     std::string tag = "Untagged";
     int layer = 0;
-    bool rect = false;          ///< laid out by a rect transform
-    nlohmann::json transform;   ///< transform or rect-transform fields
+    bool rect = false;         ///< laid out by a rect transform
+    nlohmann::json transform;  ///< transform or rect-transform fields
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
-    std::string place;          ///< path from the template root, for error lines
+    std::string place;  ///< path from the template root, for error lines
 };
 
 /// A parsed template or scene file: a tree of objects with their components, checked when it is read.
@@ -48,7 +48,8 @@ public:
 
     // Asset protocol (see Assets).
     static std::string FileFor(std::string_view path);
-    static std::shared_ptr<Template> Decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<AssetSource>& source,
+    static std::shared_ptr<Template> Decode(std::span<const std::uint8_t> bytes,
+                                            const std::shared_ptr<AssetSource>& source,
                                             const std::string& file, std::string& error);
 
     const std::string& File() const { return file_; }

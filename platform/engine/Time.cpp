@@ -7,7 +7,8 @@
 namespace Engine {
 
 double Time::GetRealtimeSinceStartupAsDouble() {
-    if (startSeconds_ < 0.0) startSeconds_ = Base::Clock::MonotonicSeconds();
+    if (startSeconds_ < 0.0)
+        startSeconds_ = Base::Clock::MonotonicSeconds();
     return Base::Clock::MonotonicSeconds() - startSeconds_;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
 
@@ -186,9 +187,7 @@ Transform* Transform::GetChild(int index) const {
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;
     while (!path.empty()) {
-        auto slash = path.find('/');
-        std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const std::string_view name = TakeFirstName(path);
         const Transform* next = nullptr;
         for (auto& child : at->GetGameObject()->Children()) {
             if (child->Name() == name) {

@@ -34,28 +34,43 @@ State& S() {
 }
 
 void CollectComponents(GameObject* o, std::vector<Ref<Component>>& out) {
-    if (!o->ActiveSelf()) return;
-    for (auto& c : o->Components()) out.emplace_back(c.get());
-    for (auto& child : o->Children()) CollectComponents(child.get(), out);
+    if (!o->ActiveSelf())
+        return;
+    for (auto& c : o->Components())
+        out.emplace_back(c.get());
+    for (auto& child : o->Children())
+        CollectComponents(child.get(), out);
+}
+
+/// The loaded scenes in load order, the persistent one last.
+std::vector<Scene*> LoadedScenes() {
+    State& s = S();
+    std::vector<Scene*> scenes;
+    scenes.reserve(s.scenes.size() + 1);
+    for (auto& scene : s.scenes)
+        scenes.push_back(scene.get());
+    if (s.persistent)
+        scenes.push_back(s.persistent.get());
+    return scenes;
 }
 
 std::vector<Ref<Component>> SnapshotActiveComponents() {
     std::vector<Ref<Component>> out;
-    State& s = S();
-    for (auto& scene : s.scenes) {
-        for (GameObject* root : scene->GetRootGameObjects()) CollectComponents(root, out);
-    }
-    if (s.persistent) {
-        for (GameObject* root : s.persistent->GetRootGameObjects()) CollectComponents(root, out);
+    for (Scene* scene : LoadedScenes()) {
+        for (GameObject* root : scene->GetRootGameObjects())
+            CollectComponents(root, out);
     }
     return out;
 }
 
 bool VisitObjects(GameObject* o, const std::function<bool(GameObject*)>& visit, bool includeInactive) {
-    if (!includeInactive && !o->ActiveSelf()) return true;
-    if (!visit(o)) return false;
+    if (!includeInactive && !o->ActiveSelf())
+        return true;
+    if (!visit(o))
+        return false;
     for (std::size_t i = 0; i < o->Children().size(); ++i) {
-        if (!VisitObjects(o->Children()[i].get(), visit, includeInactive)) return false;
+        if (!VisitObjects(o->Children()[i].get(), visit, includeInactive))
+            return false;
     }
     return true;
 }
@@ -85,11 +100,17 @@ std::string DescribeComponent(Component* c) {
 
 // ---------------------------------------------------------------------------------------------- scenes
 
-std::vector<std::unique_ptr<Scene>>& World::Scenes() { return S().scenes; }
+std::vector<std::unique_ptr<Scene>>& World::Scenes() {
+    return S().scenes;
+}
 
-Scene* World::ActiveScene() { return S().active; }
+Scene* World::ActiveScene() {
+    return S().active;
+}
 
-void World::SetActiveScene(Scene* scene) { S().active = scene; }
+void World::SetActiveScene(Scene* scene) {
+    S().active = scene;
+}
 
 Scene* World::PersistentScene() {
     State& s = S();
@@ -153,17 +174,20 @@ void World::CallHook(Component* component, std::string_view hook, const std::fun
 /// Awake once, then OnEnable when enabled, and queue Start; only while the object is active.
 void World::ActivateComponent(Component* c) {
     GameObject* o = c->GetGameObject();
-    if (!o->ActiveInHierarchy()) return;
+    if (!o->ActiveInHierarchy())
+        return;
     Ref<Component> ref(c);
     if (!c->awoken_) {
         c->awoken_ = true;
         CallHook(c, "Awake", [c] { c->Awake(); });
-        if (!ref || !o->ActiveInHierarchy()) return;
+        if (!ref || !o->ActiveInHierarchy())
+            return;
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
         CallHook(c, "OnEnable", [c] { c->OnEnable(); });
-        if (!ref) return;
+        if (!ref)
+            return;
         if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
             S().pendingStarts.emplace_back(c);
@@ -172,7 +196,8 @@ void World::ActivateComponent(Component* c) {
 }
 
 void World::DisableComponent(Component* c) {
-    if (!c->enabledCalled_) return;
+    if (!c->enabledCalled_)
+        return;
     c->enabledCalled_ = false;
     CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -206,20 +231,26 @@ void World::TeardownHooks(GameObject* o) {
     }
 }
 
-void World::OnComponentAdded(Component* component) { ActivateComponent(component); }
+void World::OnComponentAdded(Component* component) {
+    ActivateComponent(component);
+}
 
 // Both walks go over snapshots: a hook may destroy a sibling at once or move a child away.
 void World::ActivateSubtree(GameObject* object) {
-    if (!object->ActiveInHierarchy()) return;
+    if (!object->ActiveInHierarchy())
+        return;
     Ref<GameObject> self(object);
     for (auto& component : ComponentRefs(*object)) {
         if (component && component->GetGameObject() == object)
             ActivateComponent(component.Get());
-        if (!self || !object->ActiveInHierarchy()) return;
+        if (!self || !object->ActiveInHierarchy())
+            return;
     }
     for (auto& child : ChildRefs(*object)) {
-        if (child && child->Parent() == object && child->ActiveSelf()) ActivateSubtree(child.Get());
-        if (!self || !object->ActiveInHierarchy()) return;
+        if (child && child->Parent() == object && child->ActiveSelf())
+            ActivateSubtree(child.Get());
+        if (!self || !object->ActiveInHierarchy())
+            return;
     }
 }
 
@@ -242,7 +273,8 @@ void World::DeactivateSubtree(GameObject* object) {
 }
 
 void World::OnEnabledChanged(Component* component) {
-    if (!component->GetGameObject()->ActiveInHierarchy()) return;
+    if (!component->GetGameObject()->ActiveInHierarchy())
+        return;
     if (component->enabled_) {
         ActivateComponent(component);
     } else {
@@ -276,7 +308,8 @@ void World::DestroyNow(Object* object) {
     if (auto* c = dynamic_cast<Component*>(object)) {
         GameObject* o = c->GetGameObject();
         if (c == o->GetTransform()) {
-            Base::Log::Error("Can't destroy the Transform of '" + o->Name() + "'; destroy the object instead");
+            Base::Log::Error("Can't destroy the Transform of '" + o->Name() +
+                             "'; destroy the object instead");
             return;
         }
         Ref<Component> self(c);
@@ -318,7 +351,8 @@ void World::DestroyScene(Scene* scene) {
             s.scenes.erase(it);
         }
     }
-    if (s.active == scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+    if (s.active == scene)
+        s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
 }
 
 void World::ProcessDestroys() {
@@ -326,7 +360,8 @@ void World::ProcessDestroys() {
     double now = Time::GetTimeAsDouble();
     for (auto it = s.timedDestroys.begin(); it != s.timedDestroys.end();) {
         if (it->at <= now) {
-            if (it->object) s.pendingDestroys.push_back(it->object);
+            if (it->object)
+                s.pendingDestroys.push_back(it->object);
             it = s.timedDestroys.erase(it);
         } else {
             ++it;
@@ -337,7 +372,8 @@ void World::ProcessDestroys() {
         std::vector<Ref<Object>> batch;
         batch.swap(s.pendingDestroys);
         for (auto& ref : batch) {
-            if (Object* o = ref.Get()) DestroyNow(o);
+            if (Object* o = ref.Get())
+                DestroyNow(o);
         }
     }
 }
@@ -350,26 +386,28 @@ void World::RunPendingStarts() {
     batch.swap(s.pendingStarts);
     for (auto& ref : batch) {
         Component* c = ref.Get();
-        if (!c) continue;
+        if (!c)
+            continue;
         c->startQueued_ = false;
-        if (c->started_ || !c->enabledCalled_) continue;
+        if (c->started_ || !c->enabledCalled_)
+            continue;
         c->started_ = true;
         CallHook(c, "Start", [c] { c->Start(); });
     }
 }
 
 void World::RunUpdate() {
-    for (auto& ref : SnapshotActiveComponents()) {
-        Component* c = ref.Get();
-        if (c && c->enabledCalled_ && c->started_) CallHook(c, "Update", [c] { c->Update(); });
-    }
+    ForEachActiveComponent([](Component* c) {
+        if (c->started_)
+            CallHook(c, "Update", [c] { c->Update(); });
+    });
 }
 
 void World::RunLateUpdate() {
-    for (auto& ref : SnapshotActiveComponents()) {
-        Component* c = ref.Get();
-        if (c && c->enabledCalled_ && c->started_) CallHook(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    ForEachActiveComponent([](Component* c) {
+        if (c->started_)
+            CallHook(c, "LateUpdate", [c] { c->LateUpdate(); });
+    });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -379,7 +417,8 @@ void World::SendApplicationPause(bool paused) {
 }
 
 void World::SendApplicationQuit() {
-    ForEachActiveComponent([](Component* c) { CallHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+    ForEachActiveComponent(
+        [](Component* c) { CallHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
 }
 
 void World::TeardownAll() {
@@ -403,18 +442,16 @@ void World::TeardownAll() {
 void World::ForEachActiveComponent(const std::function<void(Component*)>& visit) {
     for (auto& ref : SnapshotActiveComponents()) {
         Component* c = ref.Get();
-        if (c && c->enabledCalled_) visit(c);
+        if (c && c->enabledCalled_)
+            visit(c);
     }
 }
 
 void World::ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) {
-    State& s = S();
-    std::vector<Scene*> scenes;
-    for (auto& scene : s.scenes) scenes.push_back(scene.get());
-    if (s.persistent) scenes.push_back(s.persistent.get());
-    for (Scene* scene : scenes) {
+    for (Scene* scene : LoadedScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            if (!VisitObjects(root, visit, includeInactive)) return;
+            if (!VisitObjects(root, visit, includeInactive))
+                return;
         }
     }
 }

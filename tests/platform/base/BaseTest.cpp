@@ -24,7 +24,8 @@ TEST(OrderedMapTest, EnumeratesInInsertionOrderAndAddKeepsExisting) {
     EXPECT_TRUE(map.Remove(30));
     map.Set(40, "d");
     std::vector<int> keys;
-    for (auto& [k, v] : map) keys.push_back(k);
+    for (auto& [k, v] : map)
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<int>{10, 20, 40}));
     EXPECT_EQ(*map.Find(20), "c");  // index stays right after a removal
     EXPECT_EQ(map.Find(30), nullptr);
@@ -57,7 +58,9 @@ TEST(FilesTest, FailedWriteKeepsOldFile) {
 }
 
 TEST(FilesTest, PlainFileNames) {
-    for (std::string_view bad : {std::string_view(""), std::string_view("."), std::string_view(".."), std::string_view("a/b"), std::string_view("..\\x"), std::string_view("a\0b", 3)}) {
+    for (std::string_view bad :
+         {std::string_view(""), std::string_view("."), std::string_view(".."), std::string_view("a/b"),
+          std::string_view("..\\x"), std::string_view("a\0b", 3)}) {
         EXPECT_FALSE(Files::IsPlainFileName(bad)) << bad;
     }
     EXPECT_TRUE(Files::IsPlainFileName("Tree01.cpd"));
@@ -82,7 +85,8 @@ TEST(MainThreadTest, PostFromOtherThreadsRunsOnDrainInOrder) {
     MainThread::Clear();
     std::vector<int> ran;
     std::thread t([&] {
-        for (int i = 0; i < 3; ++i) MainThread::Post([&ran, i] { ran.push_back(i); });
+        for (int i = 0; i < 3; ++i)
+            MainThread::Post([&ran, i] { ran.push_back(i); });
     });
     t.join();
     EXPECT_TRUE(ran.empty());

@@ -20,8 +20,8 @@ TEST(ByteReaderTest, ReadsLittleEndianValuesInOrder) {
     float f;
     double d;
     bool b;
-    ASSERT_TRUE(r.ReadInt32(i32) && r.ReadUInt16(u16) && r.ReadInt64(i64) && r.ReadFloat(f) && r.ReadDouble(d) &&
-                r.ReadBool(b));
+    ASSERT_TRUE(r.ReadInt32(i32) && r.ReadUInt16(u16) && r.ReadInt64(i64) && r.ReadFloat(f) &&
+                r.ReadDouble(d) && r.ReadBool(b));
     EXPECT_EQ(i32, -2);
     EXPECT_EQ(u16, 0xBEEF);
     EXPECT_EQ(i64, 0x0102030405060708);

@@ -289,6 +289,14 @@ TEST_F(LifecycleTest, FindAndGetComponentsInChildrenUseHierarchyOrder) {
     a->GetGameObject()->SetActive(false);
     EXPECT_EQ(root->GetComponentsInChildren<Probe>(), (std::vector<Probe*>{root, b}));
     EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 4u);
+    EXPECT_EQ(a1->GetComponentsInChildren<Probe>(), std::vector<Probe*>{});
+    GameObject* holder = GameObject::Create("holder");
+    Probe* hidden = MakeProbe("hidden", holder->GetTransform());
+    Probe* shown = MakeProbe("shown", holder->GetTransform());
+    hidden->GetGameObject()->SetActive(false);
+    EXPECT_EQ(holder->GetComponentInChildren<Probe>(), shown);
+    EXPECT_EQ(holder->GetComponentInChildren<Probe>(true), hidden);
+    EXPECT_EQ(hidden->GetComponentInChildren<Probe>(), nullptr);
     EXPECT_EQ(GameObject::Find("a1"), nullptr);
     EXPECT_EQ(GameObject::Find("b"), b->GetGameObject());
     EXPECT_EQ(a1->GetComponentInParent<Probe>(), a1);

@@ -22,11 +22,14 @@ public:
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override {
-        if (logUpdates) Note("Update");
-        if (throwInUpdate) throw std::runtime_error("probe failure");
+        if (logUpdates)
+            Note("Update");
+        if (throwInUpdate)
+            throw std::runtime_error("probe failure");
     }
     void LateUpdate() override {
-        if (logUpdates) Note("LateUpdate");
+        if (logUpdates)
+            Note("LateUpdate");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }

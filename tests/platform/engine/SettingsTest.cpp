@@ -12,8 +12,9 @@ namespace {
 class SettingsTest : public TestSupport::EngineTest {};
 
 TEST_F(SettingsTest, ReadsTheFileAndCommandLineOverridesWin) {
-    ASSERT_TRUE(Base::Files::WriteAtomic(dataDir / "res" / "settings.json",
-                                         std::string_view(R"({"host": "example.org", "port": 123, "on": true})")));
+    ASSERT_TRUE(
+        Base::Files::WriteAtomic(dataDir / "res" / "settings.json",
+                                 std::string_view(R"({"host": "example.org", "port": 123, "on": true})")));
     Engine::Resources::SetRoot(dataDir / "res");
     Engine::Settings::Reload();
     EXPECT_EQ(Engine::Settings::GetString("host"), "example.org");

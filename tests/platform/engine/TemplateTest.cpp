@@ -68,8 +68,8 @@ TEST_F(TemplateTest, TemplateWithReferencesLoadsAndInstantiates) {
     EXPECT_NEAR(copy->GetTransform()->Position().y, 2.0f, 1e-5f);
     EXPECT_FALSE(head->ActiveSelf());
     // Fields and references are filled before the first Awake; the inactive head gets nothing.
-    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"root:Awake", "root:OnEnable", "body:Awake",
-                                                          "body:OnEnable"}));
+    EXPECT_EQ(Probe::Journal(),
+              (std::vector<std::string>{"root:Awake", "root:OnEnable", "body:Awake", "body:OnEnable"}));
 
     // Two copies are independent.
     GameObject* second = Engine::Instantiate(t, Vector3(0, 0, 0), Engine::Quaternion::Identity());
@@ -113,7 +113,8 @@ TEST_F(TemplateTest, InstantiateUnderParentKeepsLocalPlacement) {
     parent->GetTransform()->SetPosition(Vector3(10, 0, 0));
     GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/Widget"), parent->GetTransform());
     EXPECT_NEAR(copy->GetTransform()->Position().x, 11.0f, 1e-5f);
-    GameObject* world = Engine::Instantiate(Engine::Resources::Load("Prefabs/Widget"), parent->GetTransform(), true);
+    GameObject* world =
+        Engine::Instantiate(Engine::Resources::Load("Prefabs/Widget"), parent->GetTransform(), true);
     EXPECT_NEAR(world->GetTransform()->Position().x, 1.0f, 1e-5f);
 }
 
@@ -138,9 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadTemplateTest,
     ::testing::Values(
         BadFile{"InvalidJson", "{\"name\": \"X\",\n \"components\": [}", "not valid JSON at line 2"},
-        BadFile{"UnknownComponent", R"({"name": "X", "children": [{"name": "Y", "components": [{"type": "NoSuchThing"}]}]})",
+        BadFile{"UnknownComponent",
+                R"({"name": "X", "children": [{"name": "Y", "components": [{"type": "NoSuchThing"}]}]})",
                 "X/Y: unknown component type 'NoSuchThing'"},
-        BadFile{"DanglingReference", R"({"name": "X", "components": [{"type": "Probe", "target": {"ref": "Missing/Child"}}]})",
+        BadFile{"DanglingReference",
+                R"({"name": "X", "components": [{"type": "Probe", "target": {"ref": "Missing/Child"}}]})",
                 "X: Probe.target: reference 'Missing/Child' points nowhere"},
         BadFile{"NoName", R"({"components": []})", "needs a \"name\""},
         BadFile{"NumberOverflow", R"({"name": "X", "layer": 1e999})", "not valid JSON"}),
@@ -192,7 +195,8 @@ TEST(MaterialTest, DecodesItsPropertiesAndRefusesNumbersOutOfRange) {
 }
 
 TEST_F(TemplateTest, ReferenceToAnObjectWithoutTheComponentStaysEmpty) {
-    Write("Prefabs/NoProbe.json", R"({"name": "N", "components": [{"type": "Probe", "targetProbe": {"ref": "Plain"}}],
+    Write("Prefabs/NoProbe.json",
+          R"({"name": "N", "components": [{"type": "Probe", "targetProbe": {"ref": "Plain"}}],
       "children": [{"name": "Plain"}]})");
     GameObject* copy = Engine::Instantiate(Engine::Resources::Load("Prefabs/NoProbe"));
     EXPECT_FALSE(copy->GetComponent<Probe>()->targetProbe);
