@@ -34,7 +34,3 @@ void VoxelCellTable::Set(int x, int y, int z, int index) {
     }
     cells_[static_cast<std::size_t>(block - 1) * BlockCells + Cell(x, y, z)] = index + 1;
 }
-
-std::size_t VoxelCellTable::MemoryBytes() const {
-    return (directory_.capacity() + cells_.capacity()) * sizeof(std::int32_t);
-}

@@ -24,7 +24,6 @@ public:
             return -1;
         return cells_[static_cast<std::size_t>(block - 1) * BlockCells + Cell(x, y, z)] - 1;
     }
-    bool Contains(int x, int y, int z) const { return Find(x, y, z) >= 0; }
 
     /// Asks the processor to fetch the cells around one (its own and those above and below in z) ahead of
     /// lookups there.
@@ -46,8 +45,6 @@ public:
 
     /// Puts a voxel index in a cell inside the grid, replacing what was there; cells outside are ignored.
     void Set(int x, int y, int z, int index);
-
-    std::size_t MemoryBytes() const;
 
 private:
     static constexpr int BlockEdge = 8;

@@ -93,7 +93,6 @@ bool VoxelColoringStructure::OnAfterDeserialize() {
         // A declared buffer size can ask for more memory than there is; that is content failing too.
         voxels.clear();
         faceStorage_.reset();
-        faceStorageSize_ = 0;
         status = Base::Status::Fail(e.what());
     }
     if (status)
@@ -117,7 +116,6 @@ Base::Status VoxelColoringStructure::FromCompressedByteArray(std::span<const std
     if (!status) {
         voxels.clear();
         faceStorage_.reset();
-        faceStorageSize_ = 0;
     }
     return status;
 }
@@ -227,7 +225,6 @@ Base::Status VoxelColoringStructure::DecodeRecords(std::span<const std::uint8_t>
 
     voxels = std::move(decoded);
     faceStorage_ = std::move(storage);  // the views keep pointing into the moved block
-    faceStorageSize_ = faceCount + 255;
     colorPalettes.resize(color32Palettes.size());
     for (std::size_t k = 0; k < color32Palettes.size(); ++k) {
         const Engine::Color32& c = color32Palettes[k];
@@ -256,11 +253,6 @@ Base::Status VoxelColoringStructure::CheckChunkReferences(
         }
     }
     return Base::Status::Ok();
-}
-
-std::size_t VoxelColoringStructure::DecodedMemoryBytes() const {
-    return voxels.capacity() * sizeof(Voxel) + faceStorageSize_ * sizeof(std::uint16_t) +
-           colorPalettes.capacity() * sizeof(Engine::Color);
 }
 
 std::vector<std::uint8_t> VoxelColoringStructure::Encode() const {
