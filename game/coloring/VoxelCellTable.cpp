@@ -22,11 +22,8 @@ VoxelCellTable::VoxelCellTable(int sizeX, int sizeY, int sizeZ)
       directory_(static_cast<std::size_t>(blocksX_) * blocksY_ * Blocks(sizeZ_), 0) {}
 
 void VoxelCellTable::Set(int x, int y, int z, int index) {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(sizeX_) ||
-        static_cast<unsigned>(y) >= static_cast<unsigned>(sizeY_) ||
-        static_cast<unsigned>(z) >= static_cast<unsigned>(sizeZ_)) {
+    if (!Inside(x, y, z))
         return;
-    }
     std::int32_t& block = directory_[Block(x, y, z)];
     if (block == 0) {
         cells_.resize(cells_.size() + BlockCells, 0);
