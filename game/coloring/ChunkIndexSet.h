@@ -13,10 +13,6 @@ public:
         if (index >= 0 && index < 256)
             bits_[static_cast<std::size_t>(index) >> 6] |= std::uint64_t{1} << (index & 63);
     }
-    bool Contains(int index) const {
-        return index >= 0 && index < 256 && (bits_[static_cast<std::size_t>(index) >> 6] >> (index & 63)) & 1;
-    }
-    bool Empty() const { return (bits_[0] | bits_[1] | bits_[2] | bits_[3]) == 0; }
 
     template <class F>
     void ForEach(F&& visit) const {

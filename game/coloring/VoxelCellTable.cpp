@@ -22,19 +22,12 @@ VoxelCellTable::VoxelCellTable(int sizeX, int sizeY, int sizeZ)
       directory_(static_cast<std::size_t>(blocksX_) * blocksY_ * Blocks(sizeZ_), 0) {}
 
 void VoxelCellTable::Set(int x, int y, int z, int index) {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(sizeX_) ||
-        static_cast<unsigned>(y) >= static_cast<unsigned>(sizeY_) ||
-        static_cast<unsigned>(z) >= static_cast<unsigned>(sizeZ_)) {
+    if (!Inside(x, y, z))
         return;
-    }
     std::int32_t& block = directory_[Block(x, y, z)];
     if (block == 0) {
         cells_.resize(cells_.size() + BlockCells, 0);
         block = static_cast<std::int32_t>(cells_.size() / BlockCells);
     }
     cells_[static_cast<std::size_t>(block - 1) * BlockCells + Cell(x, y, z)] = index + 1;
-}
-
-std::size_t VoxelCellTable::MemoryBytes() const {
-    return (directory_.capacity() + cells_.capacity()) * sizeof(std::int32_t);
 }

@@ -14,26 +14,19 @@ public:
 
     /// The voxel index at the cell, or -1 when the cell is empty or outside the grid.
     int Find(int x, int y, int z) const {
-        if (static_cast<unsigned>(x) >= static_cast<unsigned>(sizeX_) ||
-            static_cast<unsigned>(y) >= static_cast<unsigned>(sizeY_) ||
-            static_cast<unsigned>(z) >= static_cast<unsigned>(sizeZ_)) {
+        if (!Inside(x, y, z))
             return -1;
-        }
         const std::int32_t block = directory_[Block(x, y, z)];
         if (block == 0)
             return -1;
         return cells_[static_cast<std::size_t>(block - 1) * BlockCells + Cell(x, y, z)] - 1;
     }
-    bool Contains(int x, int y, int z) const { return Find(x, y, z) >= 0; }
 
     /// Asks the processor to fetch the cells around one (its own and those above and below in z) ahead of
     /// lookups there.
     void Prefetch(int x, int y, int z) const {
-        if (static_cast<unsigned>(x) >= static_cast<unsigned>(sizeX_) ||
-            static_cast<unsigned>(y) >= static_cast<unsigned>(sizeY_) ||
-            static_cast<unsigned>(z) >= static_cast<unsigned>(sizeZ_)) {
+        if (!Inside(x, y, z))
             return;
-        }
         const std::int32_t block = directory_[Block(x, y, z)];
         if (block == 0)
             return;
@@ -47,12 +40,15 @@ public:
     /// Puts a voxel index in a cell inside the grid, replacing what was there; cells outside are ignored.
     void Set(int x, int y, int z, int index);
 
-    std::size_t MemoryBytes() const;
-
 private:
     static constexpr int BlockEdge = 8;
     static constexpr std::size_t BlockCells = BlockEdge * BlockEdge * BlockEdge;
 
+    bool Inside(int x, int y, int z) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(sizeX_) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(sizeY_) &&
+               static_cast<unsigned>(z) < static_cast<unsigned>(sizeZ_);
+    }
     std::size_t Block(int x, int y, int z) const {
         return static_cast<std::size_t>(x >> 3) +
                static_cast<std::size_t>(blocksX_) *

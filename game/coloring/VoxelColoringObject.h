@@ -162,6 +162,8 @@ private:
     void CollectChunks();
     void CreateVoxelTable();
     PaintOutcome PaintVoxel(const Voxel& voxel);
+    /// Paints the voxel and, unless it turned out coloured already, marks its chunk touched and records it.
+    void PaintAndRecord(const Voxel& voxel, int voxelIndex);
     void UploadChunk(int chunkIndex);
     void UploadTouchedChunks();
     void SetAllAlpha(float alpha);

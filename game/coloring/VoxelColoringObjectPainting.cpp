@@ -43,6 +43,13 @@ VoxelColoringObject::PaintOutcome VoxelColoringObject::PaintVoxel(const Voxel& v
     return outcome;
 }
 
+void VoxelColoringObject::PaintAndRecord(const Voxel& voxel, int voxelIndex) {
+    if (!PaintVoxel(voxel).reachedEnd)
+        return;
+    meshIndexSet.Add(voxel.chunkIndex);
+    RecoredColoringProgress(voxelIndex);
+}
+
 const VoxelColoringObject::Voxel* VoxelColoringObject::TryVoxelHit(const Engine::RaycastHit& hit) const {
     if (!hit.GetTransform()) {
         Engine::Debug::Log("hitTransform == null");
@@ -109,13 +116,8 @@ bool VoxelColoringObject::TryVoxelColoringArea(const Engine::RaycastHit& hit, in
         for (int y = y0; y <= y1; ++y) {
             for (int z = z0; z <= z1; ++z) {
                 const int index = voxelTable.Find(x, y, z);
-                if (index < 0)
-                    continue;
-                const Voxel& v = voxelColoringStructure->voxels[static_cast<std::size_t>(index)];
-                if (!PaintVoxel(v).reachedEnd)
-                    continue;
-                meshIndexSet.Add(v.chunkIndex);
-                RecoredColoringProgress(index);
+                if (index >= 0)
+                    PaintAndRecord(voxelColoringStructure->voxels[static_cast<std::size_t>(index)], index);
             }
         }
     }
@@ -173,10 +175,7 @@ bool VoxelColoringObject::TryVoxelColoringPalleteNeighborhood(const Engine::Rayc
             mark = voxelIndicsMark;
             voxelIndics.push_back(n);
         }
-        if (!PaintVoxel(v).reachedEnd)
-            continue;
-        meshIndexSet.Add(v.chunkIndex);
-        RecoredColoringProgress(index);
+        PaintAndRecord(v, index);
     }
     UploadTouchedChunks();
     return true;

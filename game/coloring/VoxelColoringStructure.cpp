@@ -27,12 +27,10 @@ std::string CellText(const VoxelColoringStructure::Voxel& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
-}  // namespace
-
-namespace {
-
 /// Reads the record at `p` (with `remaining` bytes from there): its fields into `voxel`, its faces to
-/// `faces`, which must have room for 255. Returns the record's size, or 0 when it runs past the end.
+/// `faces`, which must have room for 255. Returns the record's size, or 0 when it runs past the end. With
+/// `Padded`, 16 bytes past the end may be read, so a short face list is copied in one fixed-size move.
+template <bool Padded = false>
 inline std::size_t ReadRecord(const std::uint8_t* p, std::size_t remaining, bool chunkIndexIncluded,
                               std::uint16_t* faces, VoxelColoringStructure::Voxel& voxel) {
     using Voxel = VoxelColoringStructure::Voxel;
@@ -52,7 +50,10 @@ inline std::size_t ReadRecord(const std::uint8_t* p, std::size_t remaining, bool
     voxel.chunkIndex = chunkIndexIncluded ? p[4] : 0;
     const std::uint8_t* in = p + header;
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(faces, in, n * 2);
+        if (Padded && n <= 8)
+            std::memcpy(faces, in, 16);
+        else
+            std::memcpy(faces, in, n * 2);
     } else {
         for (std::size_t i = 0; i < n; ++i)
             faces[i] = static_cast<std::uint16_t>(in[2 * i] | (in[2 * i + 1] << 8));
@@ -93,7 +94,6 @@ bool VoxelColoringStructure::OnAfterDeserialize() {
         // A declared buffer size can ask for more memory than there is; that is content failing too.
         voxels.clear();
         faceStorage_.reset();
-        faceStorageSize_ = 0;
         status = Base::Status::Fail(e.what());
     }
     if (status)
@@ -117,7 +117,6 @@ Base::Status VoxelColoringStructure::FromCompressedByteArray(std::span<const std
     if (!status) {
         voxels.clear();
         faceStorage_.reset();
-        faceStorageSize_ = 0;
     }
     return status;
 }
@@ -171,32 +170,9 @@ Base::Status VoxelColoringStructure::DecodeRecords(std::span<const std::uint8_t>
     std::size_t offset = 0, faces = 0;
     for (std::size_t i = 0; i < count; ++i) {
         Voxel v;
-        const std::uint8_t* p = records + offset;
-        const std::size_t remaining = bufferSize - offset;
-        std::size_t size = 0;
-        if (remaining >= header && faces <= faceCount) {
-            const std::size_t n = p[header - 1];
-            size = header + 2 * n;
-            if (size <= remaining) {
-                v.x = p[0];
-                v.y = p[1];
-                v.z = p[2];
-                v.paletteIndex = p[3];
-                v.chunkIndex = chunk ? p[4] : 0;
-                if (n <= 8 && std::endian::native == std::endian::little) {
-                    std::memcpy(out + faces, p + header, 16);
-                } else if constexpr (std::endian::native == std::endian::little) {
-                    std::memcpy(out + faces, p + header, 2 * n);
-                } else {
-                    for (std::size_t k = 0; k < n; ++k)
-                        out[faces + k] =
-                            static_cast<std::uint16_t>(p[header + 2 * k] | (p[header + 2 * k + 1] << 8));
-                }
-                v.meshVertexStartIndices = std::span<const std::uint16_t>(out + faces, n);
-            } else {
-                size = 0;
-            }
-        }
+        const std::size_t size = faces <= faceCount ? ReadRecord<true>(records + offset, bufferSize - offset,
+                                                                       chunk, out + faces, v)
+                                                    : 0;
         if (!size) {
             return Base::Status::Fail("Voxel record " + std::to_string(i) + " at byte " +
                                       std::to_string(offset) + " runs past the end of the " +
@@ -227,7 +203,6 @@ Base::Status VoxelColoringStructure::DecodeRecords(std::span<const std::uint8_t>
 
     voxels = std::move(decoded);
     faceStorage_ = std::move(storage);  // the views keep pointing into the moved block
-    faceStorageSize_ = faceCount + 255;
     colorPalettes.resize(color32Palettes.size());
     for (std::size_t k = 0; k < color32Palettes.size(); ++k) {
         const Engine::Color32& c = color32Palettes[k];
@@ -256,11 +231,6 @@ Base::Status VoxelColoringStructure::CheckChunkReferences(
         }
     }
     return Base::Status::Ok();
-}
-
-std::size_t VoxelColoringStructure::DecodedMemoryBytes() const {
-    return voxels.capacity() * sizeof(Voxel) + faceStorageSize_ * sizeof(std::uint16_t) +
-           colorPalettes.capacity() * sizeof(Engine::Color);
 }
 
 std::vector<std::uint8_t> VoxelColoringStructure::Encode() const {

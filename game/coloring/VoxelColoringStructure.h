@@ -88,9 +88,6 @@ public:
     }
     int DeserializedVoxelCount() const { return deserializedVoxelCount; }
 
-    /// Bytes held by the decoded arrays.
-    std::size_t DecodedMemoryBytes() const;
-
     /// The asset file of the six stored fields.
     std::vector<std::uint8_t> Encode() const;
     static std::shared_ptr<VoxelColoringStructure> Parse(std::span<const std::uint8_t> bytes,
@@ -106,5 +103,4 @@ private:
     Base::Status DecodeRecords(std::span<const std::uint8_t> compressed);
 
     std::unique_ptr<std::uint16_t[]> faceStorage_;
-    std::size_t faceStorageSize_ = 0;
 };
