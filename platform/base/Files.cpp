@@ -149,4 +149,14 @@ bool IsPlainFileName(std::string_view name) {
     return true;
 }
 
+bool StaysInside(const std::filesystem::path& relative) {
+    if (relative.is_absolute())
+        return false;
+    for (const auto& part : relative) {
+        if (part == "..")
+            return false;
+    }
+    return true;
+}
+
 }  // namespace Base::Files

@@ -32,6 +32,8 @@ Status CreateDirectories(const std::filesystem::path& path);
 
 /// True for a plain file name: not empty, not "." or "..", no path separator or NUL.
 bool IsPlainFileName(std::string_view name);
+/// True for a path that stays inside whatever folder it is taken from: relative, with no ".." part.
+bool StaysInside(const std::filesystem::path& relative);
 
 }  // namespace Files
 }  // namespace Base

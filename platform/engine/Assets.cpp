@@ -14,12 +14,8 @@ DirectoryAssetSource::DirectoryAssetSource(std::filesystem::path root, std::stri
 
 std::optional<std::filesystem::path> DirectoryAssetSource::Resolve(std::string_view path) const {
     std::filesystem::path relative(path);
-    if (relative.is_absolute())
+    if (!Base::Files::StaysInside(relative))
         return std::nullopt;
-    for (const auto& part : relative) {
-        if (part == "..")
-            return std::nullopt;
-    }
     return root_ / relative;
 }
 

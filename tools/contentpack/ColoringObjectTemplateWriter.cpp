@@ -10,17 +10,6 @@
 namespace ContentPack {
 namespace {
 
-bool StaysInside(const std::string& relative) {
-    std::filesystem::path p(relative);
-    if (p.is_absolute())
-        return false;
-    for (const auto& part : p) {
-        if (part == "..")
-            return false;
-    }
-    return true;
-}
-
 std::string Join(const std::string& dir, const std::string& name) {
     return dir.empty() ? name : dir + "/" + name;
 }
@@ -32,7 +21,7 @@ Base::Status ColoringObjectTemplateWriter::Write(const ChunkMeshes& meshes, cons
                                                  const std::string& materialPath) {
     if (!Base::Files::IsPlainFileName(name))
         return Base::Status::Fail("'" + name + "' is not a plain file name");
-    if (!StaysInside(dir) || !StaysInside(materialPath) || materialPath.empty()) {
+    if (!Base::Files::StaysInside(dir) || !Base::Files::StaysInside(materialPath) || materialPath.empty()) {
         return Base::Status::Fail("asset folders must be relative and stay inside the root");
     }
     auto structure = VoxelColoringStructureWriter::CreateStructure(meshes);

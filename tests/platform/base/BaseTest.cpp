@@ -66,6 +66,13 @@ TEST(FilesTest, PlainFileNames) {
     EXPECT_TRUE(Files::IsPlainFileName("Tree01.cpd"));
 }
 
+TEST(FilesTest, OnlyRelativePathsWithoutParentStepsStayInside) {
+    for (const char* bad : {"/etc/passwd", "..", "../x", "a/../../b", "a/.."})
+        EXPECT_FALSE(Files::StaysInside(bad)) << bad;
+    for (const char* good : {"", "a", "Prefabs/GUI/Splash.json", "a/./b", "..a/b.."})
+        EXPECT_TRUE(Files::StaysInside(good)) << good;
+}
+
 TEST(LogTest, CaptureSeesLinesAndMasterSwitchDropsThem) {
     LogCapture capture;
     Log::SetConsoleEnabled(false);
