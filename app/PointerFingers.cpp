@@ -77,17 +77,20 @@ void PointerFingers::ReleaseAll() {
             sink_.release(SecondId, Mirror(position_));
     }
     if (right_) {
-        float angle = (position_.x - startX_) * TwistPerPixel * Engine::Mathf::Deg2Rad;
-        Engine::Vector2 offset(std::cos(angle) * radius_, std::sin(angle) * radius_);
+        const Engine::Vector2 offset = SpreadOffset();
         sink_.release(PrimaryId, pivot_ - offset);
         sink_.release(SecondId, pivot_ + offset);
     }
     left_ = right_ = mirrored_ = false;
 }
 
+Engine::Vector2 PointerFingers::SpreadOffset() const {
+    const float angle = (position_.x - startX_) * TwistPerPixel * Engine::Mathf::Deg2Rad;
+    return Engine::Vector2(std::cos(angle) * radius_, std::sin(angle) * radius_);
+}
+
 void PointerFingers::PlaceSpread(bool press) {
-    float angle = (position_.x - startX_) * TwistPerPixel * Engine::Mathf::Deg2Rad;
-    Engine::Vector2 offset(std::cos(angle) * radius_, std::sin(angle) * radius_);
+    const Engine::Vector2 offset = SpreadOffset();
     auto& send = press ? sink_.press : sink_.move;
     send(PrimaryId, pivot_ - offset);
     send(SecondId, pivot_ + offset);

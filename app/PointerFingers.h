@@ -44,6 +44,9 @@ public:
 
 private:
     Engine::Vector2 Mirror(Engine::Vector2 p) const { return centre_ * 2.0f - p; }
+    /// The right button's second finger from the pivot (the first sits opposite), turned by the sideways
+    /// motion since the press.
+    Engine::Vector2 SpreadOffset() const;
     void PlaceSpread(bool press);
 
     Sink sink_;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -159,6 +160,12 @@ Stage& TheStage() {
     return stage;
 }
 
+// A paint in miniature: the first vertex's state flips, so the whole colour array is new to the mesh.
+void Repaint(Engine::Mesh& chunk, std::vector<Engine::Color>& colors) {
+    colors[0].a = colors[0].a == 1.0f ? 0.5f : 1.0f;
+    chunk.SetColors(std::span<const Engine::Color>(colors));
+}
+
 void Describe(benchmark::State& state, Stage& stage) {
     state.counters["voxels"] = stage.model.voxels;
     state.counters["faces"] = stage.model.faces;
@@ -220,8 +227,7 @@ void BM_LargeModelFrameAfterPaintingOneChunk(benchmark::State& state) {
     auto& chunk = stage.model.chunks.front();
     std::vector<Engine::Color> colors = chunk->Colors();
     for (auto _ : state) {
-        colors[0].a = colors[0].a == 1.0f ? 0.5f : 1.0f;
-        chunk->SetColors(std::span<const Engine::Color>(colors));
+        Repaint(*chunk, colors);
         stage.Frame();
         if (stage.renderer->LastFrame().uploads.colorUploads != 1)
             state.SkipWithError("expected one colour upload");
@@ -237,8 +243,7 @@ void BM_OneChunkColourUpload(benchmark::State& state) {
     auto& chunk = stage.model.chunks.front();
     std::vector<Engine::Color> colors = chunk->Colors();
     for (auto _ : state) {
-        colors[0].a = colors[0].a == 1.0f ? 0.5f : 1.0f;
-        chunk->SetColors(std::span<const Engine::Color>(colors));
+        Repaint(*chunk, colors);
         stage.renderer->Meshes().Prepare(chunk);
         Render::Gl().Finish();
     }
@@ -257,8 +262,7 @@ void BM_WholeModelColourUpload(benchmark::State& state) {
     for (auto _ : state) {
         bytes = 0;
         for (std::size_t i = 0; i < stage.model.chunks.size(); ++i) {
-            colors[i][0].a = colors[i][0].a == 1.0f ? 0.5f : 1.0f;
-            stage.model.chunks[i]->SetColors(std::span<const Engine::Color>(colors[i]));
+            Repaint(*stage.model.chunks[i], colors[i]);
             stage.renderer->Meshes().Prepare(stage.model.chunks[i]);
             bytes += colors[i].size() * sizeof(Engine::Color);
         }

@@ -54,6 +54,14 @@ Mvvm::IUIViewLocator* BrimlowGUIManager::ViewLocator() {
     return viewLocator.get();
 }
 
+void BrimlowGUIManager::Adopt(Mvvm::Window& window, std::string_view path,
+                              std::shared_ptr<Mvvm::ObservableObject> viewModel) {
+    if (viewModel)
+        window.SetDataContext(std::move(viewModel));
+    window.Create();
+    AddWindowByTemplateName(path, &window);
+}
+
 void BrimlowGUIManager::AddWindowByTemplateName(std::string_view path, Mvvm::Window* window) {
     if (!window)
         return;

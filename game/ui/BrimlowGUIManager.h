@@ -78,12 +78,8 @@ public:
         if (auto* cached = dynamic_cast<T*>(GetWindowByTemplateName(path)))
             return cached;
         T* window = locator.LoadWindow<T>(container, path);
-        if (!window)
-            return nullptr;
-        if (viewModel)
-            window->SetDataContext(std::move(viewModel));
-        window->Create();
-        AddWindowByTemplateName(path, window);
+        if (window)
+            Adopt(*window, path, std::move(viewModel));
         return window;
     }
 
@@ -101,13 +97,8 @@ public:
             Log().Warn("Can't load the window '" + path + "': " + load.ErrorMessage());
             co_return;
         }
-        T* window = load.Result().Get();
-        if (!window)
-            co_return;
-        if (viewModel)
-            window->SetDataContext(std::move(viewModel));
-        window->Create();
-        AddWindowByTemplateName(path, window);
+        if (T* window = load.Result().Get())
+            Adopt(*window, path, std::move(viewModel));
     }
 
     /// Caches the window under the path; a live window already cached there stays (a destroyed one is
@@ -129,6 +120,9 @@ public:
 
 private:
     static const Mvvm::Logger& Log();
+    /// A window just loaded for the path: gets the view model (when one is given), is created and cached.
+    void Adopt(Mvvm::Window& window, std::string_view path,
+               std::shared_ptr<Mvvm::ObservableObject> viewModel);
     /// Makes a container under this manager, shows it and activates it once the show is done.
     Mvvm::WindowContainer* CreateContainer(const char* name);
 

@@ -58,17 +58,6 @@ Mvvm::WindowManager* ResourcesViewLocator::GetDefaultWindowManager() {
     return globalWindowManager.Get();
 }
 
-std::shared_ptr<const Engine::Template> ResourcesViewLocator::Template(const std::string& name) {
-    if (auto it = templates.find(name); it != templates.end()) {
-        if (auto cached = it->second.lock())
-            return cached;
-    }
-    auto loaded = Engine::Resources::Load(name);
-    if (loaded)
-        templates[name] = loaded;
-    return loaded;
-}
-
 Engine::Component* ResourcesViewLocator::Copy(const std::shared_ptr<const Engine::Template>& source,
                                               const ComponentMatch& match) {
     if (!source || source->Roots().empty())
@@ -87,7 +76,7 @@ Engine::Component* ResourcesViewLocator::Copy(const std::shared_ptr<const Engine
 
 Engine::Component* ResourcesViewLocator::LoadViewComponent(std::string_view name,
                                                            const ComponentMatch& match) {
-    return Copy(Template(Normalize(name)), match);
+    return Copy(Engine::Resources::Load(Normalize(name)), match);
 }
 
 Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> ResourcesViewLocator::LoadViewComponentAsync(
@@ -95,7 +84,9 @@ Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> ResourcesViewLocator
     auto promise = Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>>::Create();
     std::string normalized = Normalize(name);
     // The engine's resources load at once, so the routine finishes in its first step.
-    auto load = [this, normalized, match = std::move(match)] { return Copy(Template(normalized), match); };
+    auto load = [normalized, match = std::move(match)] {
+        return Copy(Engine::Resources::Load(normalized), match);
+    };
     Mvvm::RoutineExecutor().RunOnCoroutine(LoadRoutine(std::move(load), promise, normalized));
     return promise;
 }

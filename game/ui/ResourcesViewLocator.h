@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +12,9 @@
 namespace Content {
 
 /// The game's view locator: loads view and window templates from the application resources by path (the
-/// part before the first "." of a name, so a file extension is ignored), keeps each template in a weak
-/// cache (it stays cached while the engine holds it, which every live copy does) and returns a fresh copy
-/// per request. A copy starts inactive, as the template it comes from; showing a window activates it.
+/// part before the first "." of a name, so a file extension is ignored) and returns a fresh copy per
+/// request. Templates come from the engine's asset cache, so each is loaded once while a copy of it lives.
+/// A copy starts inactive, as the template it comes from; showing a window activates it.
 class ResourcesViewLocator : public Mvvm::IUIViewLocator {
 public:
     ResourcesViewLocator();
@@ -34,14 +33,11 @@ protected:
         std::string_view name, ComponentMatch match) override;
 
 private:
-    /// The cached template of a normalised name, or the one loaded now (cached when it exists).
-    std::shared_ptr<const Engine::Template> Template(const std::string& name);
     /// A copy of the template when its root has the component; null otherwise.
     static Engine::Component* Copy(const std::shared_ptr<const Engine::Template>& source,
                                    const ComponentMatch& match);
 
     Engine::Ref<Mvvm::GlobalWindowManager> globalWindowManager;
-    std::map<std::string, std::weak_ptr<const Engine::Template>> templates;
 };
 
 }  // namespace Content

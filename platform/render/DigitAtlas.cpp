@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/render/FontLibrary.h"
+#include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 
 namespace Render {
@@ -68,11 +69,7 @@ std::optional<DigitAtlas> DigitAtlas::Build(FontLibrary& fonts) {
         }
         SDL_FreeSurface(rgba);
     }
-    atlas.coverage_.resize(topFirst.size());
-    for (int y = 0; y < CellHeight; ++y) {
-        std::copy_n(&topFirst[std::size_t(CellHeight - 1 - y) * width], width,
-                    &atlas.coverage_[std::size_t(y) * width]);
-    }
+    atlas.coverage_ = Image::FlippedRows(topFirst, std::size_t(width));
     return atlas;
 }
 

@@ -30,17 +30,23 @@ void Image::Set(int x, int y, Engine::Color32 c) {
     p[3] = c.a;
 }
 
+std::vector<std::uint8_t> Image::FlippedRows(std::span<const std::uint8_t> pixels, std::size_t rowBytes) {
+    std::vector<std::uint8_t> flipped(pixels.size());
+    if (rowBytes == 0)
+        return flipped;
+    const std::size_t rows = pixels.size() / rowBytes;
+    for (std::size_t r = 0; r < rows; ++r)
+        std::memcpy(&flipped[r * rowBytes], &pixels[(rows - 1 - r) * rowBytes], rowBytes);
+    return flipped;
+}
+
 Image Image::ReadFramebuffer(int x, int y, int width, int height) {
-    Image bottomFirst(width, height);
+    Image image(width, height);
+    std::vector<std::uint8_t> bottomFirst(image.pixels_.size());
     auto& gl = Gl();
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.pixels_.data());
-    Image image(width, height);
-    const std::size_t row = std::size_t(width) * 4;
-    for (int r = 0; r < height; ++r) {
-        std::memcpy(&image.pixels_[std::size_t(r) * row],
-                    &bottomFirst.pixels_[std::size_t(height - 1 - r) * row], row);
-    }
+    gl.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+    image.pixels_ = FlippedRows(bottomFirst, std::size_t(width) * 4);
     return image;
 }
 

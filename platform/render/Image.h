@@ -26,6 +26,8 @@ public:
     Engine::Color32 At(int x, int y) const;
     void Set(int x, int y, Engine::Color32 c);
 
+    /// Rows of `rowBytes` bytes in the other order (top-first becomes bottom-first, and back).
+    static std::vector<std::uint8_t> FlippedRows(std::span<const std::uint8_t> pixels, std::size_t rowBytes);
     /// The current framebuffer's pixels in a rect (origin bottom-left), flipped to top-first rows.
     static Image ReadFramebuffer(int x, int y, int width, int height);
 

@@ -68,10 +68,10 @@ std::vector<std::uint32_t> Cluster(const Engine::Mesh& mesh,
         float length = n.Magnitude();
         int group = MeshCache::OtherGroup;
         if (length > 0.0f) {
-            const float axes[3] = {n.x / length, n.y / length, n.z / length};
             for (int axis = 0; axis < 3; ++axis) {
-                if (std::fabs(axes[axis]) > 0.9999f)
-                    group = axis * 2 + (axes[axis] > 0.0f ? 0 : 1);
+                const float along = n[axis] / length;
+                if (std::fabs(along) > 0.9999f)
+                    group = axis * 2 + (along > 0.0f ? 0 : 1);
             }
         }
         Engine::Vector3 centre = (a + b + c) * (1.0f / 3.0f);
@@ -112,13 +112,12 @@ std::vector<std::uint32_t> Cluster(const Engine::Mesh& mesh,
 bool FacesAway(const MeshCache::GpuMesh::Cluster& cluster, const MeshCache::View& view) {
     const int axis = cluster.group / 2;
     const bool positive = cluster.group % 2 == 0;
-    auto along = [axis](const Engine::Vector3& p) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
     if (view.orthographic) {
-        const float d = along(view.direction);
+        const float d = view.direction[axis];
         return positive ? d >= 0.0f : d <= 0.0f;
     }
-    const float c = along(view.position);
-    return positive ? c <= along(cluster.lo) : c >= along(cluster.hi);
+    const float c = view.position[axis];
+    return positive ? c <= cluster.lo[axis] : c >= cluster.hi[axis];
 }
 
 // True when the cluster's box lies wholly outside one of the view's planes.
@@ -145,13 +144,7 @@ bool MayShow(const MeshCache::GpuMesh::Cluster& cluster, const MeshCache::View& 
 
 Engine::Vector3 MeshCache::GroupNormal(int group) {
     Engine::Vector3 n(0.0f, 0.0f, 0.0f);
-    const float sign = group % 2 == 0 ? 1.0f : -1.0f;
-    if (group / 2 == 0)
-        n.x = sign;
-    if (group / 2 == 1)
-        n.y = sign;
-    if (group / 2 == 2)
-        n.z = sign;
+    n[group / 2] = group % 2 == 0 ? 1.0f : -1.0f;
     return n;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/render/Texture.h"
 
-#include <cstring>
 #include <vector>
 
 #include "platform/render/Image.h"
@@ -27,12 +26,8 @@ GLuint Create(TextureFilter filter) {
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter) {
     // GL's first row is the bottom one.
-    const std::size_t row = std::size_t(image.Width()) * 4;
-    std::vector<std::uint8_t> flipped(image.Pixels().size());
-    for (int r = 0; r < image.Height(); ++r) {
-        std::memcpy(&flipped[std::size_t(r) * row],
-                    &image.Pixels()[std::size_t(image.Height() - 1 - r) * row], row);
-    }
+    const std::vector<std::uint8_t> flipped =
+        Image::FlippedRows(image.Pixels(), std::size_t(image.Width()) * 4);
     GLuint id = Create(filter);
     auto& gl = Gl();
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,

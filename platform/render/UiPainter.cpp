@@ -49,6 +49,12 @@ int Vertical(TextAnchor anchor) {  // 1 upper, 0 middle, -1 lower
     }
 }
 
+// A rect's corners in the order DrawQuad takes them.
+std::array<Engine::Vector2, 4> Corners(const Engine::Rect& rect) {
+    return {Engine::Vector2(rect.x, rect.y), Engine::Vector2(rect.x, rect.YMax()),
+            Engine::Vector2(rect.XMax(), rect.YMax()), Engine::Vector2(rect.XMax(), rect.y)};
+}
+
 }  // namespace
 
 UiPainter::UiPainter(std::string_view glslVersionLine, FontLibrary& fonts) : fonts_(fonts) {
@@ -180,16 +186,12 @@ void UiPainter::DrawQuad(const std::array<Engine::Vector2, 4>& corners, Engine::
 }
 
 void UiPainter::DrawRect(const Engine::Rect& rect, Engine::Color color) {
-    DrawQuad({Engine::Vector2(rect.x, rect.y), Engine::Vector2(rect.x, rect.YMax()),
-              Engine::Vector2(rect.XMax(), rect.YMax()), Engine::Vector2(rect.XMax(), rect.y)},
-             color);
+    DrawQuad(Corners(rect), color);
 }
 
 void UiPainter::DrawImage(const Engine::Rect& rect, const Texture& texture, const Engine::Rect& uvRect,
                           Engine::Color tint) {
-    DrawQuad({Engine::Vector2(rect.x, rect.y), Engine::Vector2(rect.x, rect.YMax()),
-              Engine::Vector2(rect.XMax(), rect.YMax()), Engine::Vector2(rect.XMax(), rect.y)},
-             tint, &texture, uvRect);
+    DrawQuad(Corners(rect), tint, &texture, uvRect);
 }
 
 const UiPainter::TextEntry* UiPainter::Text(std::string_view text, int pixelSize, int wrapWidth,

@@ -149,13 +149,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
-    if (context_) {
-        // A context that is still current is only marked for deletion.
-        SDL_GL_MakeCurrent(window_, nullptr);
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    }
     if (window_)
-        SDL_DestroyWindow(window_);
+        Discard(window_, static_cast<SDL_GLContext>(context_));
     Gl() = GlFunctions();
 }
 
