@@ -7,41 +7,6 @@
 #include "platform/widgets/Toggle.h"
 
 namespace Mvvm {
-namespace {
-
-/// Writes a widget's change back to a two-way source, unless the change came from the source itself.
-template <class T, class W>
-void BindTwoWay(W& widget, Widgets::UIEvent<T>& changed, PropertySource<T> source,
-                std::function<void(W&, const T&)> apply, std::vector<Subscription>& subscriptions,
-                std::vector<std::function<void()>>& cleanups) {
-    Engine::Ref<W> ref(&widget);
-    auto updating = std::make_shared<bool>(false);
-    auto push = [ref, source, apply, updating] {
-        W* w = ref.Get();
-        if (!w)
-            return;
-        *updating = true;
-        apply(*w, source.get());
-        *updating = false;
-    };
-    push();
-    if (source.subscribe)
-        subscriptions.push_back(source.subscribe(push));
-    if (!source.set)
-        return;
-    int id = changed.AddListener([source, updating](T value) {
-        if (!*updating)
-            source.set(value);
-    });
-    Widgets::UIEvent<T>* event = &changed;
-    cleanups.push_back([ref, event, id] {
-        if (ref)
-            event->RemoveListener(id);
-    });
-}
-
-}  // namespace
-
 BindingSet::BindingSet(std::shared_ptr<const void> source) : source_(std::move(source)) {}
 
 BindingSet::~BindingSet() {
@@ -81,20 +46,54 @@ void BindingSet::Dispose() {
     source_.reset();
 }
 
-BindingSet& BindingSet::BindText(Widgets::Text& text, PropertySource<std::string> source) {
-    Engine::Ref<Widgets::Text> ref(&text);
-    return Bind<std::string>(std::move(source), [ref](const std::string& value) {
-        if (ref)
-            ref->SetText(value);
+template <class W, class T>
+BindingSet& BindingSet::BindSetter(W& widget, void (W::*apply)(T), PropertySource<T> source) {
+    Engine::Ref<W> ref(&widget);
+    return Bind<T>(std::move(source), [ref, apply](const T& value) {
+        if (W* w = ref.Get())
+            (w->*apply)(value);
     });
 }
 
-BindingSet& BindingSet::BindImage(Widgets::Image& image, PropertySource<std::string> spriteName) {
-    Engine::Ref<Widgets::Image> ref(&image);
-    return Bind<std::string>(std::move(spriteName), [ref](const std::string& value) {
-        if (ref)
-            ref->SetSpriteName(value);
+template <class W, class T>
+BindingSet& BindingSet::BindTwoWay(W& widget, Widgets::UIEvent<T> W::*changed, void (W::*apply)(T),
+                                   PropertySource<T> source) {
+    Engine::Ref<W> ref(&widget);
+    return Add([ref, changed, apply, source = std::move(source)](Binding& b) {
+        if (!ref)
+            return;
+        // Set while the source's value is pushed, so that the widget's echo is not written back.
+        auto updating = std::make_shared<bool>(false);
+        auto push = [ref, apply, source, updating] {
+            W* w = ref.Get();
+            if (!w)
+                return;
+            *updating = true;
+            (w->*apply)(source.get());
+            *updating = false;
+        };
+        push();
+        if (source.subscribe)
+            b.subscriptions.push_back(source.subscribe(push));
+        if (!source.set)
+            return;
+        int id = (ref.Get()->*changed).AddListener([source, updating](T value) {
+            if (!*updating)
+                source.set(value);
+        });
+        b.cleanups.push_back([ref, changed, id] {
+            if (W* w = ref.Get())
+                (w->*changed).RemoveListener(id);
+        });
     });
+}
+
+BindingSet& BindingSet::BindText(Widgets::Text& text, PropertySource<std::string> source) {
+    return BindSetter(text, &Widgets::Text::SetText, std::move(source));
+}
+
+BindingSet& BindingSet::BindImage(Widgets::Image& image, PropertySource<std::string> spriteName) {
+    return BindSetter(image, &Widgets::Image::SetSpriteName, std::move(spriteName));
 }
 
 BindingSet& BindingSet::BindActive(Engine::GameObject& object, PropertySource<bool> source) {
@@ -106,35 +105,16 @@ BindingSet& BindingSet::BindActive(Engine::GameObject& object, PropertySource<bo
 }
 
 BindingSet& BindingSet::BindInteractable(Widgets::Selectable& selectable, PropertySource<bool> source) {
-    Engine::Ref<Widgets::Selectable> ref(&selectable);
-    return Bind<bool>(std::move(source), [ref](const bool& value) {
-        if (ref)
-            ref->SetInteractable(value);
-    });
+    return BindSetter(selectable, &Widgets::Selectable::SetInteractable, std::move(source));
 }
 
 BindingSet& BindingSet::BindToggle(Widgets::Toggle& toggle, PropertySource<bool> source) {
-    Engine::Ref<Widgets::Toggle> ref(&toggle);
-    return Add([ref, source = std::move(source)](Binding& b) {
-        Widgets::Toggle* t = ref.Get();
-        if (!t)
-            return;
-        BindTwoWay<bool, Widgets::Toggle>(
-            *t, t->onValueChanged, source, [](Widgets::Toggle& w, const bool& v) { w.SetIsOn(v); },
-            b.subscriptions, b.cleanups);
-    });
+    return BindTwoWay(toggle, &Widgets::Toggle::onValueChanged, &Widgets::Toggle::SetIsOn, std::move(source));
 }
 
 BindingSet& BindingSet::BindSlider(Widgets::Slider& slider, PropertySource<float> source) {
-    Engine::Ref<Widgets::Slider> ref(&slider);
-    return Add([ref, source = std::move(source)](Binding& b) {
-        Widgets::Slider* s = ref.Get();
-        if (!s)
-            return;
-        BindTwoWay<float, Widgets::Slider>(
-            *s, s->onValueChanged, source, [](Widgets::Slider& w, const float& v) { w.SetValue(v); },
-            b.subscriptions, b.cleanups);
-    });
+    return BindTwoWay(slider, &Widgets::Slider::onValueChanged, &Widgets::Slider::SetValue,
+                      std::move(source));
 }
 
 BindingSet& BindingSet::BindButton(Widgets::Button& button, SimpleCommand<>& command) {

@@ -24,6 +24,8 @@ class Selectable;
 class Slider;
 class Text;
 class Toggle;
+template <class... Args>
+class UIEvent;
 }  // namespace Widgets
 
 namespace Mvvm {
@@ -102,6 +104,13 @@ private:
     };
 
     BindingSet& Add(std::function<void(Binding&)> build);
+    /// One way into a widget's setter.
+    template <class W, class T>
+    BindingSet& BindSetter(W& widget, void (W::*apply)(T), PropertySource<T> source);
+    /// Into a widget's setter, and back from its change event when the source can be written.
+    template <class W, class T>
+    BindingSet& BindTwoWay(W& widget, Widgets::UIEvent<T> W::*changed, void (W::*apply)(T),
+                           PropertySource<T> source);
     BindingSet& BindButtonTo(Widgets::Button& button, CommandBase& command, std::function<void()> execute);
 
     std::shared_ptr<const void> source_;

@@ -8,9 +8,10 @@
 
 namespace Mvvm {
 
-/// Steps the window transitions: one component on an object kept across scene changes, made on first use,
-/// that calls its steppers once per frame in the update phase with the unscaled frame time (so a wait on a
-/// transition, checked in the routine phase, ends in the frame its animation ends).
+/// Steps the window transitions and hosts the routine executors' routines: one component on an object kept
+/// across scene changes, made on first use, that calls its steppers once per frame in the update phase with
+/// the unscaled frame time (so a wait on a transition, checked in the routine phase, ends in the frame its
+/// animation ends).
 class Executors : public Engine::Component {
 public:
     /// Called once per frame with the unscaled frame time until it returns true.

@@ -1,5 +1,7 @@
 #include "platform/mvvm/FadeAnimation.h"
 
+#include <string_view>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +11,18 @@
 REGISTER_COMPONENT(Mvvm::FadeAnimation)
 
 namespace Mvvm {
+namespace {
+
+/// A field that is there sets the alpha; one that is not keeps the default of the animation's type.
+void ReadAlpha(Engine::FieldReader& fields, std::string_view name, std::optional<float>& alpha) {
+    if (!fields.Has(name))
+        return;
+    float value = 0.0f;
+    fields.Read(name, value);
+    alpha = value;
+}
+
+}  // namespace
 
 float FadeAnimation::From() const {
     return from_.value_or(GetAnimationType() == AnimationType::EnterAnimation ? 0.0f : 1.0f);
@@ -27,16 +41,8 @@ void FadeAnimation::Apply(float progress) {
 
 void FadeAnimation::Deserialize(Engine::FieldReader& fields) {
     UIAnimation::Deserialize(fields);
-    if (fields.Has("from")) {
-        float v = 0.0f;
-        fields.Read("from", v);
-        from_ = v;
-    }
-    if (fields.Has("to")) {
-        float v = 0.0f;
-        fields.Read("to", v);
-        to_ = v;
-    }
+    ReadAlpha(fields, "from", from_);
+    ReadAlpha(fields, "to", to_);
 }
 
 }  // namespace Mvvm

@@ -122,12 +122,8 @@ void Window::RunTransitions() {
         try {
             finished = Begin(front);
         } catch (...) {
-            LogManager::GetLogger<Window>().Error("Transition of '" + ObjectName() + "' failed: " +
-                                                  Detail::DescribeError(std::current_exception()));
             finished = true;
-            if (!transitions_.empty() && transitions_.front() == front)
-                transitions_.pop_front();
-            front->Finish(true);
+            FailFront(front);
         }
         if (!self)
             return;
@@ -213,13 +209,7 @@ bool Window::Animate(const TransitionState& transition, UIAnimation* animation, 
             end();
             window->CompleteFront();
         } catch (...) {
-            LogManager::GetLogger<Window>().Error("Transition of '" + window->ObjectName() + "' failed: " +
-                                                  Detail::DescribeError(std::current_exception()));
-            window->animating_ = false;
-            if (!window->transitions_.empty() && window->transitions_.front() == transition) {
-                window->transitions_.pop_front();
-            }
-            transition->Finish(true);
+            window->FailFront(transition);
         }
         if (self)
             self->RunTransitions();
@@ -239,6 +229,15 @@ void Window::CompleteFront() {
         for (auto& t : rest)
             t->Finish(true);
     }
+}
+
+void Window::FailFront(const TransitionState& transition) {
+    LogManager::GetLogger<Window>().Error("Transition of '" + ObjectName() +
+                                          "' failed: " + Detail::DescribeError(std::current_exception()));
+    animating_ = false;
+    if (!transitions_.empty() && transitions_.front() == transition)
+        transitions_.pop_front();
+    transition->Finish(true);
 }
 
 void Window::EndHide() {

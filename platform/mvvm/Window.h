@@ -80,6 +80,8 @@ private:
     /// Plays an animation (or none), then runs `end` and completes the front transition.
     bool Animate(const TransitionState& transition, UIAnimation* animation, std::function<void()> end);
     void CompleteFront();
+    /// Logs the exception being handled and ends the transition as cancelled.
+    void FailFront(const TransitionState& transition);
     void EndHide();
     void EndDismiss();
     void SetState(WindowState state);

@@ -27,8 +27,6 @@ void Slider::Set(float value, bool notify) {
 }
 
 float Slider::GetNormalizedValue() const {
-    if (maxValue_ <= minValue_)
-        return 0.0f;
     return Engine::Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
