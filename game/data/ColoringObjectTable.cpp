@@ -23,8 +23,7 @@ bool ColoringObjectTable::Read(TableReader& reader) {
 }
 
 bool ColoringObjectTable::Regist() {
-    Table::Add(Table::ColoringObjectTable, Id,
-               std::static_pointer_cast<const ColoringObjectTable>(shared_from_this()));
+    Table::Add(Table::ColoringObjectTable, *this);
     return true;
 }
 

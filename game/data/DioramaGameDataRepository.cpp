@@ -15,7 +15,6 @@ const Mvvm::Logger& Log() {
 }
 
 constexpr std::size_t InitialThemeListCapacity = 8;
-constexpr std::size_t InitialListCapacity = 32;
 
 }  // namespace
 
@@ -40,9 +39,6 @@ bool DioramaGameDataRepository::Add(std::shared_ptr<Diorama> data) {
     else
         list.push_back(id);
     gameDatas.Add(id, std::move(data));
-    if (dioramaIdListByAddedOrder.empty())
-        dioramaIdListByAddedOrder.reserve(InitialListCapacity);
-    dioramaIdListByAddedOrder.push_back(id);
     return true;
 }
 
@@ -149,7 +145,6 @@ void DioramaGameDataRepository::Load(GameData::SaveDataReader& reader) {
 
 void DioramaGameDataRepository::Clear() {
     gameDatas.Clear();
-    dioramaIdListByAddedOrder.clear();
     dioramaIdListByThemeId.Clear();
     // The theme order goes with the theme lists, or a theme added again would be entered twice.
     themeIdByAddedOrder.clear();

@@ -64,7 +64,6 @@ public:
 
 private:
     Dioramas gameDatas;
-    IdList dioramaIdListByAddedOrder;
     // Shared, so a caller's live list stays valid while other themes' lists are added.
     Base::OrderedMap<std::int32_t, std::shared_ptr<IdList>> dioramaIdListByThemeId;
     IdList themeIdByAddedOrder;

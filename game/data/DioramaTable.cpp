@@ -24,7 +24,7 @@ bool DioramaTable::Read(TableReader& reader) {
 }
 
 bool DioramaTable::Regist() {
-    Table::Add(Table::DioramaTable, Id, std::static_pointer_cast<const DioramaTable>(shared_from_this()));
+    Table::Add(Table::DioramaTable, *this);
     return true;
 }
 

@@ -19,6 +19,14 @@ void Warn(const std::string& problem) {
         Log().Warn("Load failed," + problem);
 }
 
+/// Moves the save file aside; false, logged, when it cannot be moved.
+bool SetAside(Storage::SaveFacility& facility) {
+    Base::Status aside = facility.SetAside();
+    if (!aside)
+        Log().Error("Cannot set the save file aside: " + aside.Message());
+    return static_cast<bool>(aside);
+}
+
 }  // namespace
 
 bool GameDataSave::DefaultSaveFileExists() {
@@ -67,17 +75,13 @@ bool GameDataSave::Load(Service::GameDataService& service) {
     }
     if (read.state == Storage::SaveReadState::Damaged) {
         Warn(read.message + "; the file is set aside");
-        Base::Status aside = facility_.SetAside();
-        if (!aside)
-            Log().Error("Cannot set the save file aside: " + aside.Message());
+        SetAside(facility_);
         return false;
     }
     if (read.state == Storage::SaveReadState::RecoveredFromBackup) {
         // The facility read the previous good copy; the damaged file is kept for inspection.
         Log().Warn("Save file damaged, loading its previous copy: " + read.message);
-        Base::Status aside = facility_.SetAside();
-        if (!aside)
-            Log().Error("Cannot set the save file aside: " + aside.Message());
+        SetAside(facility_);
     }
 
     ReadResult result = ReadBlob(service, read.bytes, problem);
@@ -88,13 +92,7 @@ bool GameDataSave::Load(Service::GameDataService& service) {
         return false;
     }
     Warn(problem + "; the file is set aside");
-    bool fromCurrentFile = read.state == Storage::SaveReadState::Read;
-    Base::Status aside = facility_.SetAside();
-    if (!aside) {
-        Log().Error("Cannot set the save file aside: " + aside.Message());
-        return false;
-    }
-    if (!fromCurrentFile)
+    if (!SetAside(facility_) || read.state != Storage::SaveReadState::Read)
         return false;
     // The unreadable file is out of the way: its previous copy, when there is one, is the game.
     Storage::SaveReadResult previous = facility_.ReadBytes();

@@ -25,7 +25,7 @@ bool ItemTable::Read(TableReader& reader) {
 }
 
 bool ItemTable::Regist() {
-    Table::Add(Table::ItemTable, Id, std::static_pointer_cast<const ItemTable>(shared_from_this()));
+    Table::Add(Table::ItemTable, *this);
     return true;
 }
 

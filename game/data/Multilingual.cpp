@@ -13,7 +13,7 @@ bool Multilingual::Read(TableReader& reader) {
 }
 
 bool Multilingual::Regist() {
-    Table::Add(Table::Multilingual, Num, std::static_pointer_cast<const Multilingual>(shared_from_this()));
+    Table::Add(Table::Multilingual, *this);
     return true;
 }
 

@@ -13,7 +13,7 @@ bool PR::Read(TableReader& reader) {
 }
 
 bool PR::Regist() {
-    Table::Add(Table::PR, Num, std::static_pointer_cast<const PR>(shared_from_this()));
+    Table::Add(Table::PR, *this);
     return true;
 }
 

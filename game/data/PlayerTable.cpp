@@ -23,7 +23,7 @@ bool PlayerTable::Read(TableReader& reader) {
 }
 
 bool PlayerTable::Regist() {
-    Table::Add(Table::PlayerTable, Id, std::static_pointer_cast<const PlayerTable>(shared_from_this()));
+    Table::Add(Table::PlayerTable, *this);
     return true;
 }
 

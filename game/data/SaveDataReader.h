@@ -20,10 +20,10 @@ public:
     std::int32_t Version() const { return version_; }
     void SetVersion(std::int32_t version) { version_ = version; }
 
-    std::int32_t ReadInt32(std::string_view field);
-    std::uint16_t ReadUInt16(std::string_view field);
-    std::int64_t ReadInt64(std::string_view field);
-    std::uint8_t ReadByte(std::string_view field);
+    std::int32_t ReadInt32(std::string_view field) { return Read(&Base::ByteReader::ReadInt32, field); }
+    std::uint16_t ReadUInt16(std::string_view field) { return Read(&Base::ByteReader::ReadUInt16, field); }
+    std::int64_t ReadInt64(std::string_view field) { return Read(&Base::ByteReader::ReadInt64, field); }
+    std::uint8_t ReadByte(std::string_view field) { return Read(&Base::ByteReader::ReadUInt8, field); }
     /// One byte; any value but 0 is true.
     bool ReadBool(std::string_view field);
     /// Consumes reserved bytes.
@@ -33,6 +33,13 @@ public:
     std::size_t Remaining() const { return reader_.Remaining(); }
 
 private:
+    template <class T>
+    T Read(bool (Base::ByteReader::*read)(T&), std::string_view field) {
+        T value{};
+        if (!(reader_.*read)(value))
+            Ends(field, sizeof(T));
+        return value;
+    }
     [[noreturn]] void Ends(std::string_view field, std::size_t size) const;
 
     Base::ByteReader reader_;

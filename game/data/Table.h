@@ -36,6 +36,11 @@ public:
         if (!dictionary.Add(key, std::move(row)))
             DuplicateKey(key);
     }
+    /// A row's own registration: shared, under its `NUM`.
+    template <class Row>
+    static void Add(Dictionary<Row>& dictionary, Row& row) {
+        Add(dictionary, row.NUM(), std::static_pointer_cast<const Row>(row.shared_from_this()));
+    }
 
     /// Empties every table (tests start each case from a fresh run).
     static void ClearForTests();

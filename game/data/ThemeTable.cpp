@@ -11,7 +11,7 @@ bool ThemeTable::Read(TableReader& reader) {
 }
 
 bool ThemeTable::Regist() {
-    Table::Add(Table::ThemeTable, Id, std::static_pointer_cast<const ThemeTable>(shared_from_this()));
+    Table::Add(Table::ThemeTable, *this);
     return true;
 }
 

@@ -14,10 +14,7 @@ DateTime TrustedClock::UtcNow() {
 }
 
 std::int64_t TrustedClock::CurrentMilliSecTime() {
-    if (auto timer = GameFramework::GlobalTimer::Instance())
-        return timer->GetCurrentMilliSecTime();
-    return (DateTime::UtcNow() - DateTime::UnixEpoch()).Ticks() /
-           Brimlow::Utils::TimeSpan::TicksPerMillisecond;
+    return (UtcNow() - DateTime::UnixEpoch()).Ticks() / Brimlow::Utils::TimeSpan::TicksPerMillisecond;
 }
 
 }  // namespace Content::GameData

@@ -205,6 +205,9 @@ std::optional<CompiledTable> TableCompiler::Compile(std::string_view tableName, 
     Base::ByteWriter w;
     std::map<std::int32_t, std::size_t> keyRows;
     const Column& key = schema->columns.front();
+    std::set<std::string_view> known;
+    for (const Column& column : schema->columns)
+        known.insert(column.name);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const nlohmann::json& row = rows[i];
         std::string where = file + " row " + std::to_string(i + 1);
@@ -212,9 +215,6 @@ std::optional<CompiledTable> TableCompiler::Compile(std::string_view tableName, 
             error = where + ": must be an object of columns";
             return std::nullopt;
         }
-        std::set<std::string_view> known;
-        for (const Column& column : schema->columns)
-            known.insert(column.name);
         for (auto it = row.begin(); it != row.end(); ++it) {
             if (!known.count(it.key())) {
                 error = where + ": unknown column " + it.key();
