@@ -161,4 +161,14 @@ void ByteWriter::WriteString(std::string_view text) {
     bytes_.insert(bytes_.end(), text.begin(), text.end());
 }
 
+void ByteWriter::WriteLengthPrefixedString(std::string_view text) {
+    std::size_t n = text.size();
+    do {
+        const auto group = static_cast<std::uint8_t>(n & 0x7F);
+        n >>= 7;
+        WriteUInt8(n != 0 ? group | 0x80 : group);
+    } while (n != 0);
+    WriteString(text);
+}
+
 }  // namespace Base

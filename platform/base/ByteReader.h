@@ -66,6 +66,9 @@ public:
     void WriteUInt32BE(std::uint32_t v);
     void WriteBytes(std::span<const std::uint8_t> bytes);
     void WriteString(std::string_view text);
+    /// The text's byte count in 7-bit groups (low first, the high bit set on all but the last), then the
+    /// text.
+    void WriteLengthPrefixedString(std::string_view text);
 
     std::size_t Size() const { return bytes_.size(); }
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }

@@ -33,15 +33,7 @@ void WriteLengthPrefixed(Base::ByteWriter& w, const std::string& text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw std::length_error("string too long for the stream");
     }
-    auto length = static_cast<std::uint32_t>(text.size());
-    do {
-        std::uint8_t b = length & 0x7F;
-        length >>= 7;
-        if (length)
-            b |= 0x80;
-        w.WriteUInt8(b);
-    } while (length);
-    w.WriteString(text);
+    w.WriteLengthPrefixedString(text);
 }
 
 /// Reads the stream record by record; the first failure names the byte where it happened.

@@ -103,16 +103,6 @@ const std::vector<Schema>& Schemas() {
 constexpr std::array<std::string_view, 6> tableNames = {"PlayerTable",  "ItemTable",           "ThemeTable",
                                                         "DioramaTable", "ColoringObjectTable", "PR"};
 
-void WriteString(Base::ByteWriter& w, std::string_view text) {
-    auto n = static_cast<std::uint32_t>(text.size());
-    do {
-        auto group = static_cast<std::uint8_t>(n & 0x7F);
-        n >>= 7;
-        w.WriteUInt8(n != 0 ? group | 0x80 : group);
-    } while (n != 0);
-    w.WriteString(text);
-}
-
 std::string JoinNames(std::span<const std::string_view> names) {
     std::string out;
     for (auto name : names)
@@ -148,7 +138,7 @@ std::optional<std::string> WriteColumn(Base::ByteWriter& w, const Column& column
         case ColumnType::String:
             if (!value.is_string())
                 return "must be text";
-            WriteString(w, value.get_ref<const std::string&>());
+            w.WriteLengthPrefixedString(value.get_ref<const std::string&>());
             return std::nullopt;
         case ColumnType::ObjectLockType:
         case ColumnType::ItemType: {
@@ -165,7 +155,7 @@ std::optional<std::string> WriteColumn(Base::ByteWriter& w, const Column& column
                 return "\"" + name + "\" is not an " + enumName +
                        " (names are case-sensitive: " + JoinNames(names) + ")";
             }
-            WriteString(w, name);
+            w.WriteLengthPrefixedString(name);
             return std::nullopt;
         }
     }

@@ -33,13 +33,7 @@ public:
         return *this;
     }
     Row& S(std::string_view text) {
-        auto n = static_cast<std::uint32_t>(text.size());
-        do {
-            std::uint8_t group = n & 0x7F;
-            n >>= 7;
-            w.WriteUInt8(n ? group | 0x80 : group);
-        } while (n);
-        w.WriteString(text);
+        w.WriteLengthPrefixedString(text);
         return *this;
     }
     Row& Raw(std::initializer_list<std::uint8_t> bytes) {

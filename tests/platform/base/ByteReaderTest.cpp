@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace Base {
 namespace {
 
@@ -69,3 +73,18 @@ TEST(ByteReaderTest, BigEndianRoundTrip) {
 
 }  // namespace
 }  // namespace Base
+
+TEST(ByteWriterTest, LengthPrefixedStringsCarryTheirLengthInSevenBitGroups) {
+    struct Case {
+        std::size_t length;
+        std::vector<std::uint8_t> prefix;
+    };
+    for (const Case& c : {Case{0, {0x00}}, Case{127, {0x7F}}, Case{128, {0x80, 0x01}},
+                          Case{300, {0xAC, 0x02}}, Case{16384, {0x80, 0x80, 0x01}}}) {
+        Base::ByteWriter w;
+        w.WriteLengthPrefixedString(std::string(c.length, 'x'));
+        const auto& bytes = w.Bytes();
+        ASSERT_EQ(bytes.size(), c.prefix.size() + c.length) << c.length;
+        EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.length;
+    }
+}
