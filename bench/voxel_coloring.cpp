@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <random>
 
-#include "game/coloring/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelColoringObject.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "game/coloring/VoxelColoringProgressData.h"
+#include "game/coloring/voxel/VoxelColoringProgressData.h"
 #include "platform/storage/NrbfListObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "game/coloring/VoxelColoringStructure.h"
+#include "game/coloring/voxel/VoxelColoringStructure.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Gzip.h"
 

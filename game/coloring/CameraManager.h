@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SingletonBehaviour.h"
+#include "game/core/utils/SingletonBehaviour.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 

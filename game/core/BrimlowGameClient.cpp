@@ -4,10 +4,10 @@
 
 #include "game/coloring/CameraManager.h"
 #include "game/core/AudioService.h"
-#include "game/core/LaunchGameState.h"
 #include "game/core/SpriteAtlasService.h"
-#include "game/core/StartupForTestPlayGameState.h"
 #include "game/core/ThirdPartyManager.h"
+#include "game/core/states/LaunchGameState.h"
+#include "game/core/states/StartupForTestPlayGameState.h"
 #include "game/data/GameDataSave.h"
 #include "game/data/GameDataService.h"
 #include "game/services/AnalyticsManager.h"
@@ -21,9 +21,9 @@
 #include "platform/engine/Settings.h"
 #include "platform/mvvm/ApplicationContext.h"
 #include "platform/mvvm/BindingServiceBundle.h"
-#include "platform/mvvm/IUIViewLocator.h"
 #include "platform/mvvm/LogManager.h"
 #include "platform/mvvm/NotFoundException.h"
+#include "platform/mvvm/views/IUIViewLocator.h"
 
 REGISTER_COMPONENT(Content::Game::BrimlowGameClient)
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "game/core/DeployMarket.h"
-#include "game/core/FiniteStateMachine.h"
 #include "game/core/IBundleResources.h"
 #include "game/core/IBundleResourcesFactory.h"
-#include "game/core/SingletonBehaviour.h"
+#include "game/core/states/FiniteStateMachine.h"
+#include "game/core/utils/SingletonBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/mvvm/LocalResources.h"

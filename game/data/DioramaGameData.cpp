@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/TimeUtil.h"
+#include "game/core/clock/TimeUtil.h"
 #include "game/data/ColoringObjectGameData.h"
 #include "game/data/GameDataService.h"
 #include "game/data/SaveDataReader.h"

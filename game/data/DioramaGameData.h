@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/DateTime.h"
+#include "game/core/clock/DateTime.h"
 #include "game/data/DioramaTable.h"
 #include "game/data/IBundleSpriteLoader.h"
 #include "platform/base/ByteReader.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/SingletonBehaviour.h"
+#include "game/core/utils/SingletonBehaviour.h"
 #include "game/data/BReader.h"
 #include "game/data/Table.h"
 #include "game/data/TableAssetSource.h"

@@ -1,7 +1,7 @@
 #include "game/data/TrustedClock.h"
 
-#include "game/core/GlobalTimer.h"
-#include "game/core/TimeSpan.h"
+#include "game/core/clock/GlobalTimer.h"
+#include "game/core/clock/TimeSpan.h"
 
 namespace Content::GameData {
 

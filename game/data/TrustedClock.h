@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/core/DateTime.h"
+#include "game/core/clock/DateTime.h"
 
 namespace Content::GameData {
 

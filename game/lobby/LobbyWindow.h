@@ -4,7 +4,7 @@
 
 #include "game/lobby/LobbyViewModel.h"
 #include "game/ui/IExitQuestionWindow.h"
-#include "platform/mvvm/Window.h"
+#include "platform/mvvm/views/Window.h"
 
 namespace Content::Lobby {
 

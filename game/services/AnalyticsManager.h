@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "game/core/SingletonBehaviour.h"
+#include "game/core/utils/SingletonBehaviour.h"
 #include "platform/sdk/AnalyticsSdk.h"
 
 namespace Analytics {

@@ -3,9 +3,9 @@
 #include <typeinfo>
 
 #include "game/core/BrimlowGameClient.h"
-#include "game/core/LaunchGameState.h"
-#include "game/core/StartupGameState.h"
-#include "game/core/SystemUtil.h"
+#include "game/core/states/LaunchGameState.h"
+#include "game/core/states/StartupGameState.h"
+#include "game/core/utils/SystemUtil.h"
 #include "game/ui/IBackableInterface.h"
 #include "game/ui/IConfirmCancelDialogOpener.h"
 #include "game/ui/IExitQuestionWindow.h"

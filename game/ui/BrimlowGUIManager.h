@@ -6,12 +6,12 @@
 #include <unordered_map>
 
 #include "platform/engine/Ref.h"
-#include "platform/mvvm/GlobalWindowManager.h"
-#include "platform/mvvm/IUIViewLocator.h"
 #include "platform/mvvm/LogManager.h"
 #include "platform/mvvm/ObservableObject.h"
-#include "platform/mvvm/Window.h"
-#include "platform/mvvm/WindowContainer.h"
+#include "platform/mvvm/views/GlobalWindowManager.h"
+#include "platform/mvvm/views/IUIViewLocator.h"
+#include "platform/mvvm/views/Window.h"
+#include "platform/mvvm/views/WindowContainer.h"
 
 namespace Content {
 

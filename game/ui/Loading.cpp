@@ -2,8 +2,8 @@
 
 #include "game/ui/LoadingWindow.h"
 #include "platform/mvvm/ApplicationContext.h"
-#include "platform/mvvm/IUIViewLocator.h"
 #include "platform/mvvm/NotFoundException.h"
+#include "platform/mvvm/views/IUIViewLocator.h"
 
 namespace Content::Common {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "platform/mvvm/Window.h"
+#include "platform/mvvm/views/Window.h"
 #include "platform/widgets/Text.h"
 
 namespace Content::Common {

@@ -6,8 +6,8 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
-#include "platform/mvvm/GlobalWindowManager.h"
-#include "platform/mvvm/IUIViewLocator.h"
+#include "platform/mvvm/views/GlobalWindowManager.h"
+#include "platform/mvvm/views/IUIViewLocator.h"
 
 namespace Content {
 

@@ -4,7 +4,7 @@
 
 #include "game/coloring/CameraManager.h"
 #include "game/core/BrimlowGameClient.h"
-#include "game/core/GlobalTimer.h"
+#include "game/core/clock/GlobalTimer.h"
 #include "game/data/Table.h"
 #include "game/data/TableDataManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -16,8 +16,8 @@
 
 namespace GameTests {
 
-/// A fresh engine with the game's managers and tables forgotten, an empty service container and the fake analytics
-/// SDK installed.
+/// A fresh engine with the game's managers and tables forgotten, an empty service container and the fake
+/// analytics SDK installed.
 class GameTest : public TestSupport::EngineTest {
 protected:
     GameTest() { ForgetRun(); }

@@ -8,7 +8,7 @@
 #include "platform/base/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/mvvm/IUIViewLocator.h"
+#include "platform/mvvm/views/IUIViewLocator.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasScaler.h"
 #include "tests/game/GameTest.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/coloring/VoxelColoringStructure.h"
+#include "game/coloring/voxel/VoxelColoringStructure.h"
 #include "tools/contentpack/VoxelModel.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "game/coloring/VoxelColoringStructure.h"
+#include "game/coloring/voxel/VoxelColoringStructure.h"
 
 namespace ContentPack {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/coloring/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelColoringObject.h"
 #include "platform/engine/RaycastHit.h"
 #include "tests/support/EngineTest.h"
 #include "tools/contentpack/VoxelModel.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "game/coloring/VoxelColoringStructure.h"
+#include "game/coloring/voxel/VoxelColoringStructure.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Gzip.h"
 #include "tests/support/EngineTest.h"

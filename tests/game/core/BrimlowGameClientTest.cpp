@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/core/AudioService.h"
-#include "game/core/LaunchGameState.h"
 #include "game/core/SpriteAtlasService.h"
-#include "game/core/StartupForTestPlayGameState.h"
 #include "game/core/ThirdPartyManager.h"
+#include "game/core/states/LaunchGameState.h"
+#include "game/core/states/StartupForTestPlayGameState.h"
 #include "game/data/ColoringObjectGameData.h"
 #include "game/data/ColoringObjectTable.h"
 #include "game/data/DioramaGameData.h"
@@ -28,7 +28,7 @@
 #include "platform/engine/RenderBackend.h"
 #include "platform/engine/Scene.h"
 #include "platform/mvvm/ConverterRegistry.h"
-#include "platform/mvvm/IUIViewLocator.h"
+#include "platform/mvvm/views/IUIViewLocator.h"
 #include "tests/game/GameTest.h"
 
 namespace {

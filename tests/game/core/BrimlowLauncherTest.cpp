@@ -5,7 +5,7 @@
 #include <typeindex>
 
 #include "game/core/BrimlowLauncher_TestPlay.h"
-#include "game/core/LaunchGameState.h"
+#include "game/core/states/LaunchGameState.h"
 #include "game/ui/BrimlowGUIManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"

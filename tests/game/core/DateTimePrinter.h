@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "game/core/DateTime.h"
+#include "game/core/clock/DateTime.h"
 
 namespace Brimlow::Utils {
 

@@ -1,4 +1,4 @@
-#include "game/core/FiniteStateMachine.h"
+#include "game/core/states/FiniteStateMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "game/core/BaseState.h"
+#include "game/core/states/BaseState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"

@@ -1,4 +1,4 @@
-#include "game/core/GlobalTimer.h"
+#include "game/core/clock/GlobalTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "game/core/TimeUtil.h"
+#include "game/core/clock/TimeUtil.h"
 #include "platform/base/ByteReader.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Settings.h"

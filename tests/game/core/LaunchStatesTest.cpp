@@ -5,11 +5,11 @@
 #include <memory>
 #include <typeindex>
 
-#include "game/core/FiniteStateMachine.h"
-#include "game/core/LaunchGameState.h"
-#include "game/core/ScreenFadeLoadingState.h"
-#include "game/core/StartupForTestPlayGameState.h"
-#include "game/core/StartupGameState.h"
+#include "game/core/states/FiniteStateMachine.h"
+#include "game/core/states/LaunchGameState.h"
+#include "game/core/states/ScreenFadeLoadingState.h"
+#include "game/core/states/StartupForTestPlayGameState.h"
+#include "game/core/states/StartupGameState.h"
 #include "game/ui/LoadingViewModel.h"
 #include "game/ui/LoadingWindow.h"
 #include "platform/engine/SceneManager.h"

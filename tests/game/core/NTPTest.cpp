@@ -1,4 +1,4 @@
-#include "game/core/NTP.h"
+#include "game/core/clock/NTP.h"
 
 #include <gtest/gtest.h>
 

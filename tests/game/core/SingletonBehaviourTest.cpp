@@ -1,4 +1,4 @@
-#include "game/core/SingletonBehaviour.h"
+#include "game/core/utils/SingletonBehaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/BrimlowGameClient.h"
-#include "game/core/FiniteStateMachine.h"
+#include "game/core/states/FiniteStateMachine.h"
 #include "game/ui/BrimlowGUIManager.h"
 #include "game/ui/LoadingViewModel.h"
 #include "game/ui/LoadingWindow.h"

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/core/IStartupViewModel.h"
-#include "game/core/IStartupWindow.h"
-#include "game/core/ScreenFadeLoadingState.h"
-#include "platform/mvvm/Window.h"
+#include "game/core/states/IStartupViewModel.h"
+#include "game/core/states/IStartupWindow.h"
+#include "game/core/states/ScreenFadeLoadingState.h"
+#include "platform/mvvm/views/Window.h"
 
 namespace GameTests {
 

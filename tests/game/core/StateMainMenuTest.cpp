@@ -1,12 +1,12 @@
-#include "game/core/StateMainMenu.h"
+#include "game/core/states/StateMainMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <typeindex>
 
-#include "game/core/FiniteStateMachine.h"
-#include "game/core/StatePlay.h"
+#include "game/core/states/FiniteStateMachine.h"
+#include "game/core/states/StatePlay.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

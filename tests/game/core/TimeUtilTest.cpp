@@ -1,4 +1,4 @@
-#include "game/core/TimeUtil.h"
+#include "game/core/clock/TimeUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/DateTime.h"
-#include "game/core/GlobalTimer.h"
-#include "game/core/TimeUtil.h"
+#include "game/core/clock/DateTime.h"
+#include "game/core/clock/GlobalTimer.h"
+#include "game/core/clock/TimeUtil.h"
 #include "game/data/ColoringObjectTable.h"
 #include "game/data/DioramaTable.h"
 #include "game/data/GameDataService.h"

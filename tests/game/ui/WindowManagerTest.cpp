@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BaseState.h"
-#include "game/core/FiniteStateMachine.h"
-#include "game/core/LaunchGameState.h"
-#include "game/core/StartupGameState.h"
+#include "game/core/states/BaseState.h"
+#include "game/core/states/FiniteStateMachine.h"
+#include "game/core/states/LaunchGameState.h"
+#include "game/core/states/StartupGameState.h"
 #include "game/lobby/LobbyViewModel.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/ui/IBackableInterface.h"
@@ -17,7 +17,7 @@
 #include "game/ui/LoadingWindow.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Loop.h"
-#include "platform/mvvm/WindowContainer.h"
+#include "platform/mvvm/views/WindowContainer.h"
 #include "tests/game/GuiTest.h"
 
 namespace {
@@ -157,8 +157,8 @@ public:
 
 protected:
     Engine::Component* LoadViewComponent(std::string_view, const ComponentMatch&) override { return nullptr; }
-    Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> LoadViewComponentAsync(std::string_view,
-                                                                                     ComponentMatch) override {
+    Mvvm::ProgressResult<float, Engine::Ref<Engine::Component>> LoadViewComponentAsync(
+        std::string_view, ComponentMatch) override {
         return pending;
     }
 };

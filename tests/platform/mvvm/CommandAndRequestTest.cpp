@@ -7,7 +7,7 @@
 #include "platform/mvvm/InteractionRequest.h"
 #include "platform/mvvm/Notification.h"
 #include "platform/mvvm/SimpleCommand.h"
-#include "platform/mvvm/VisibilityNotification.h"
+#include "platform/mvvm/views/VisibilityNotification.h"
 
 namespace Mvvm {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/coloring/VoxelColoringStructure.h"
+#include "game/coloring/voxel/VoxelColoringStructure.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Material.h"

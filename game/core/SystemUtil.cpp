@@ -1,7 +1,0 @@
-#include "game/core/SystemUtil.h"
-
-#include "platform/engine/Input.h"
-
-bool SystemUtil::GetKeyDownEscape() {
-    return Engine::Input::GetKeyDown(Engine::KeyCode::Escape);
-}

@@ -1,7 +1,0 @@
-#include "platform/mvvm/VisibilityNotification.h"
-
-namespace Mvvm {
-
-VisibilityNotification::VisibilityNotification(bool visible) : visible_(visible) {}
-
-}  // namespace Mvvm
