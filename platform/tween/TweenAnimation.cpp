@@ -5,9 +5,9 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/tween/EnumField.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/EnumField.h"
 #include "platform/widgets/Graphic.h"
 
 REGISTER_COMPONENT(Tween::TweenAnimation)
@@ -142,9 +142,9 @@ void TweenAnimation::Deserialize(Engine::FieldReader& fields) {
     TweenAnimationSettings& s = settings_;
     fields.Read("delay", s.delay);
     fields.Read("duration", s.duration);
-    ReadEnumField(fields, "easeType", EaseNames, s.easeType);
+    Widgets::ReadEnumField(fields, "easeType", EaseNames, s.easeType);
     EaseCurve::Read(fields, "easeCurve", s.easeCurve);
-    ReadEnumField(fields, "loopType", LoopTypeNames, s.loopType);
+    Widgets::ReadEnumField(fields, "loopType", LoopTypeNames, s.loopType);
     fields.Read("loops", s.loops);
     fields.Read("id", s.id);
     fields.Read("isRelative", s.isRelative);
@@ -152,7 +152,7 @@ void TweenAnimation::Deserialize(Engine::FieldReader& fields) {
     fields.Read("isIndependentUpdate", s.isIndependentUpdate);
     fields.Read("isActive", s.isActive);
     fields.Read("isValid", s.isValid);
-    ReadEnumField(fields, "animationType", TweenAnimationTypeNames, s.animationType);
+    Widgets::ReadEnumField(fields, "animationType", TweenAnimationTypeNames, s.animationType);
     fields.Read("useTargetAsV3", s.useTargetAsV3);
     fields.Read("endValueFloat", s.endValueFloat);
     fields.Read("endValueV3", s.endValueV3);

@@ -3,8 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
-#include "platform/tween/EnumField.h"
 #include "platform/tween/Tweens.h"
+#include "platform/widgets/EnumField.h"
 
 REGISTER_COMPONENT(Tween::TweenPath)
 
@@ -47,13 +47,13 @@ void TweenPath::Deserialize(Engine::FieldReader& fields) {
     fields.Read("id", id_);
     fields.Read("duration", duration_);
     fields.Read("delay", delay_);
-    ReadEnumField(fields, "easeType", EaseNames, easeType_);
+    Widgets::ReadEnumField(fields, "easeType", EaseNames, easeType_);
     fields.Read("loops", loops_);
-    ReadEnumField(fields, "loopType", LoopTypeNames, loopType_);
-    ReadEnumField(fields, "pathType", PathTypeNames, pathType_);
-    ReadEnumField(fields, "pathMode", PathModeNames, pathMode_);
+    Widgets::ReadEnumField(fields, "loopType", LoopTypeNames, loopType_);
+    Widgets::ReadEnumField(fields, "pathType", PathTypeNames, pathType_);
+    Widgets::ReadEnumField(fields, "pathMode", PathModeNames, pathMode_);
     fields.Read("waypoints", waypoints_);
-    ReadEnumField(fields, "orientation", PathOrientationNames, orientation_);
+    Widgets::ReadEnumField(fields, "orientation", PathOrientationNames, orientation_);
     fields.Read("lookAhead", lookAhead_);
     fields.Read("lookAtPosition", lookAtPosition_);
     fields.Read("lookAtTransform", lookAtTransform_);

@@ -6,9 +6,9 @@
 
 #include "platform/engine/FieldReader.h"
 
-namespace Tween {
+namespace Widgets {
 
-/// Reads an enum field given by its name ("OutQuad") or its number. An unknown name or a number out of range
+/// Reads an enum field given by its name ("Vertical") or its number. An unknown name or a number out of range
 /// is an error line and leaves the value.
 template <class E, std::size_t N>
 void ReadEnumField(Engine::FieldReader& fields, std::string_view name,
@@ -36,4 +36,4 @@ void ReadEnumField(Engine::FieldReader& fields, std::string_view name,
     }
 }
 
-}  // namespace Tween
+}  // namespace Widgets
