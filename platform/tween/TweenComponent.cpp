@@ -1,11 +1,11 @@
 #include "platform/tween/TweenComponent.h"
 
 #include "platform/engine/FieldReader.h"
-#include "platform/engine/Ref.h"
 
 namespace Tween {
 
 std::shared_ptr<Tweener> TweenComponent::GetTween() const {
+    // A tween killed by anyone (auto-kill, a kill by target or id) counts as gone.
     return tween_ && tween_->IsActive() ? tween_ : nullptr;
 }
 
@@ -15,13 +15,6 @@ void TweenComponent::CreateTween() {
     if (!tween)
         return;
     tween->SetAutoKill(autoKill_);
-    // The reference goes when the tween is killed, by this component or by anyone else.
-    Engine::Ref<TweenComponent> self(this);
-    Tweener* raw = tween.get();
-    tween->OnKill([self, raw] {
-        if (TweenComponent* owner = self.Get(); owner && owner->tween_.get() == raw)
-            owner->tween_.reset();
-    });
     if (autoPlay_) {
         tween->Play();
     } else {
