@@ -9,7 +9,7 @@ endif()
 add_library(brimlow_options INTERFACE)
 target_compile_options(brimlow_options INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
-  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow>)
 if(BRIMLOW_WERROR)
   target_compile_options(brimlow_options INTERFACE -Werror)
 endif()
