@@ -29,6 +29,12 @@ endif()
 # Keep every linked library loaded even when no symbol of it is referenced: its registrations must run.
 target_link_options(brimlow_options INTERFACE -Wl,--no-as-needed)
 
+# brimlow_only_targets(<target>): every library the target links must be a target of the build or an imported
+# one, so a misspelt or missing room stops the configure step instead of becoming a -l flag.
+function(brimlow_only_targets target)
+  set_target_properties(${target} PROPERTIES LINK_LIBRARIES_ONLY_TARGETS ON)
+endfunction()
+
 # brimlow_library(<target> [DEPS <public deps>...] [PRIVATE_DEPS <deps>...])
 # A library is one folder: every .cpp below the calling folder is compiled into it. Libraries are shared, so
 # every component type that registers itself at load time is present wherever the library is linked.
@@ -44,16 +50,19 @@ function(brimlow_library target)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS} brimlow_options)
+    brimlow_only_targets(${target})
     return()
   endif()
   add_library(${target} SHARED ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} brimlow_options PRIVATE ${ARG_PRIVATE_DEPS})
+  brimlow_only_targets(${target})
 endfunction()
 
 # brimlow_link(<target> <libraries>...): links libraries into an executable.
 function(brimlow_link target)
   target_link_libraries(${target} PRIVATE ${ARGN} brimlow_options)
+  brimlow_only_targets(${target})
 endfunction()
 
 # brimlow_test(<name> DEPS <libraries>...): one GoogleTest executable of every .cpp in the calling folder.
@@ -68,16 +77,4 @@ function(brimlow_test name)
   brimlow_link(${name} ${ARG_DEPS} brimlow_testsupport GTest::gmock GTest::gtest_main)
   # Where the sources and the build are comes compiled into the test support (tests/support/TempDir.h).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-endfunction()
-
-# brimlow_existing_targets(<out var> <targets>...): the targets of the list that exist, in order (the game
-# links the platform rooms that are there so far).
-function(brimlow_existing_targets out)
-  set(found)
-  foreach(t IN LISTS ARGN)
-    if(TARGET ${t})
-      list(APPEND found ${t})
-    endif()
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
 endfunction()
