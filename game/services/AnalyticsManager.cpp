@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "game/core/BrimlowGameClient.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Ref.h"
@@ -13,6 +12,14 @@ REGISTER_COMPONENT(Analytics::AnalyticsManager)
 
 namespace Analytics {
 namespace {
+
+// Game data reports through its own interface; the manager is found (or made) on each report, as any
+// other caller of `Instance` finds it.
+const bool gameDataAnalyticsInstalled = [] {
+    Content::GameData::IGameDataAnalytics::Install(
+        []() -> Content::GameData::IGameDataAnalytics* { return AnalyticsManager::Instance().Get(); });
+    return true;
+}();
 
 Sdk::AnalyticsParameter Param(std::string_view name, std::string_view value) {
     return Sdk::AnalyticsParameter{std::string(name), std::string(value)};
@@ -24,18 +31,18 @@ Sdk::AnalyticsParameter Param(std::string_view name, std::int32_t count) {
 
 }  // namespace
 
-void AnalyticsManager::Initialize() {
+void AnalyticsManager::Initialize(GameFramework::DeployMarket market) {
     if (analyticsInitRequested_)
         return;
     analyticsInitRequested_ = true;
     Engine::Ref<AnalyticsManager> self(this);
-    Sdk::AnalyticsSdk::Current().CheckAndFixDependenciesAsync([self](Sdk::DependencyStatus status) {
+    Sdk::AnalyticsSdk::Current().CheckAndFixDependenciesAsync([self, market](Sdk::DependencyStatus status) {
         AnalyticsManager* manager = self.Get();
         if (!manager)
             return;  // destroyed at quit before the answer came
         manager->dependencyStatus_ = status;
         if (status == Sdk::DependencyStatus::Available) {
-            manager->InitializeAnalytics();
+            manager->InitializeAnalytics(market);
         } else {
             Engine::Debug::LogError(std::string("Could not resolve all analytics dependencies: ") +
                                     Sdk::ToString(status));
@@ -43,14 +50,12 @@ void AnalyticsManager::Initialize() {
     });
 }
 
-void AnalyticsManager::InitializeAnalytics() {
+void AnalyticsManager::InitializeAnalytics(GameFramework::DeployMarket market) {
     Sdk::IAnalyticsSdk& sdk = Sdk::AnalyticsSdk::Current();
     Engine::Debug::Log("Enabling data collection.");
     sdk.SetAnalyticsCollectionEnabled(true);
     Engine::Debug::Log("Set user properties.");
-    if (auto client = Content::Game::BrimlowGameClient::Instance()) {
-        sdk.SetUserProperty(Sdk::UserPropertySignUpMethod, GameFramework::ToString(client->DeployMarket()));
-    }
+    sdk.SetUserProperty(Sdk::UserPropertySignUpMethod, GameFramework::ToString(market));
     sdk.SetSessionTimeoutDuration(std::chrono::minutes(SessionTimeoutMinutes));
     analyticsInitialized_ = true;
 }
