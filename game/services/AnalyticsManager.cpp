@@ -203,6 +203,7 @@ void AnalyticsManager::Funnel_Event_TutoToolTipColoring_04() {
 }
 
 void AnalyticsManager::Funnel_Event_TutoToolTip_ItemBomb_01() {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Funnel_Event_TutoTool_TipItemBomb_01", Event_TutoToolTip_BombItem_01);
 }
 
@@ -211,6 +212,7 @@ void AnalyticsManager::Funnel_Event_TutoToolTip_HintItem_01() {
 }
 
 void AnalyticsManager::Funnel_Event_TutoToolTip_MagicItem_01() {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Event_TutoToolTip_MagicItem_01", Event_TutoToolTip_MagicItem_01);
 }
 
@@ -249,11 +251,13 @@ void AnalyticsManager::Log_Event_AD_Reward_Show_IsReady_Check(std::string_view p
 }
 
 void AnalyticsManager::Log_Event_AD_Reward_Show_IsReady_Success(std::string_view paramValContentTarget) {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Event_AD_Reward_Show_IsReady_Success", Event_AD_Reward_Show_IsReady_Success,
          {Param(Param_ContentTarget, paramValContentTarget)});
 }
 
 void AnalyticsManager::Log_Event_AD_Reward_Show_IsReady_Fail(std::string_view paramValContentTarget) {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Event_AD_Reward_Show_IsReady_Fail", Event_AD_Reward_Show_IsReady_Fail,
          {Param(Param_ContentTarget, paramValContentTarget)});
 }
@@ -285,6 +289,7 @@ void AnalyticsManager::Log_Event_AD_Reward_Show_Fail(std::string_view paramValCo
 
 void AnalyticsManager::Log_Event_AD_Reward_LoadFail(std::string_view parameterName,
                                                     std::string_view parameterValue) {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Event_AD_Reward_Load_Fail : " + std::string(parameterName) + ", " + std::string(parameterValue),
          Event_AD_Reward_Load_Fail, {Param(parameterName, parameterValue)});
 }

@@ -77,6 +77,7 @@ public:
     static constexpr std::string_view Param_ObjName = "ObjName";
     static constexpr std::string_view Param_ObjCompleteCount = "ObjCompleteCount";
     static constexpr std::string_view Param_ContentTarget = "ContentTarget";
+    // The parameter name differs from the constant's on purpose: stored analytics are keyed by it.
     static constexpr std::string_view Param_AD_Reward_Load_FailMsg = "RewardedAD_LoadFailMsg";
     static constexpr std::string_view Param_AD_AccumImprCnt = "AD_AccumImprCnt";
 
