@@ -78,3 +78,17 @@ function(brimlow_test name)
   # Where the sources and the build are comes compiled into the test support (tests/support/TempDir.h).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# brimlow_rooms(<room>...): adds the listed subfolders in order. A listed folder that is missing, or a folder
+# with a CMakeLists.txt that is not listed, stops the configure step: no room is skipped in silence.
+function(brimlow_rooms)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry IN LISTS entries)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${entry}/CMakeLists.txt AND NOT entry IN_LIST ARGN)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${entry} is not in the room list of ${CMAKE_CURRENT_LIST_FILE}")
+    endif()
+  endforeach()
+  foreach(room IN LISTS ARGN)
+    add_subdirectory(${room})
+  endforeach()
+endfunction()
