@@ -4,8 +4,8 @@
 
 namespace Render {
 
-/// Draws the widgets' canvases: every image as a quad of its colour and every text in its rect, in the
-/// widgets' drawing order.
+/// Draws the widgets' canvases: every image as its sprite tinted by its colour (simple or sliced) or, without
+/// a sprite, as a quad of its colour, and every text in its rect, in the widgets' drawing order.
 class WidgetCanvasPass : public CanvasPass {
 public:
     void DrawCanvases(UiPainter& painter) override;

@@ -1,5 +1,7 @@
 #include "platform/widgets/DrawList.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -34,10 +36,12 @@ void CollectFrom(const Engine::GameObject& object, float alpha, std::vector<Draw
         graphic->GetScreenCorners(corners);
         for (int i = 0; i < 4; ++i)
             item.corners[static_cast<std::size_t>(i)] = corners[i];
+        const Engine::Vector3 scale = graphic->GetTransform()->LossyScale();
+        item.pixelScale = Engine::Vector2(std::fabs(scale.x), std::fabs(scale.y));
         if (item.text) {
             if (item.text->GetText().empty())
                 continue;
-            item.fontPixels = item.text->GetFontSize() * graphic->GetTransform()->LossyScale().y;
+            item.fontPixels = item.text->GetFontSize() * scale.y;
         }
         items.push_back(item);
     }

@@ -19,6 +19,8 @@ struct DrawItem {
     Engine::Color color;
     /// For texts: the font size in screen pixels.
     float fontPixels = 0.0f;
+    /// Screen pixels per design pixel along the rect's x and y (a sliced image's border scales with it).
+    Engine::Vector2 pixelScale = Engine::Vector2(1.0f, 1.0f);
 };
 
 /// What the canvases show this frame, in drawing order: every root canvas in hierarchy order, and within it
