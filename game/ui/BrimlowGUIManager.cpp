@@ -155,6 +155,7 @@ void BrimlowGUIManager::ShowQuestion(Common::SelectDialogWindow* window, std::st
     viewModel->CancelPending();
     viewModel->SetManualCloseOnClicked(false);
     viewModel->SetDismissOnClosed(false);
+    viewModel->SetSprite(nullptr);
     viewModel->SetTitle("");
     viewModel->SetMessage(std::move(message));
     viewModel->SetConfirmButtonText(std::move(confirmButtonText));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Ref.h"
+#include "platform/engine/Sprite.h"
 #include "platform/mvvm/ViewModelBase.h"
 #include "platform/mvvm/views/View.h"
 
@@ -14,6 +16,7 @@ namespace Content::Common {
 class SelectDialogViewModel : public Mvvm::ViewModelBase {
 public:
     using ClickAction = std::function<void(int result)>;
+    using SpriteHandle = std::shared_ptr<const Engine::Sprite>;
 
     SelectDialogViewModel();
 
@@ -21,6 +24,8 @@ public:
     void SetTitle(std::string value) { Set(title, std::move(value), "Title"); }
     const std::string& Message() const { return message; }
     void SetMessage(std::string value) { Set(message, std::move(value), "Message"); }
+    const SpriteHandle& Sprite() const { return sprite; }
+    void SetSprite(SpriteHandle value) { Set(sprite, std::move(value), "Sprite"); }
     const Engine::Ref<Mvvm::View>& ContentView() const { return contentView; }
     void SetContentView(Engine::Ref<Mvvm::View> value) { Set(contentView, std::move(value), "ContentView"); }
     const std::string& ConfirmButtonText() const { return confirmButtonText; }
@@ -59,6 +64,7 @@ public:
 private:
     std::string title;
     std::string message;
+    SpriteHandle sprite;
     Engine::Ref<Mvvm::View> contentView;
     std::string confirmButtonText;
     std::string neutralButtonText;

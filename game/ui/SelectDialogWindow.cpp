@@ -99,8 +99,11 @@ void SelectDialogWindow::OnChangeViewModel() {
     if (viewModel->ContentView())
         SetContentView(viewModel->ContentView());
     ApplyText(Title, viewModel->Title());
-    if (Image)
-        Image->GetGameObject()->SetActive(false);
+    if (Image) {
+        if (viewModel->Sprite())
+            Image->SetSprite(viewModel->Sprite());
+        Image->GetGameObject()->SetActive(viewModel->Sprite() != nullptr);
+    }
     // Confirm and neutral are wired even without a text of their own, so that a button the template shows
     // never does nothing; a result always goes to the current question.
     if (ConfirmButton)
@@ -169,7 +172,6 @@ void SelectDialogWindow::ShowRequest(SelectDialogWindow* window,
             request.callback();
         return;
     }
-    (void)copySprite;
     SelectDialogViewModel& model = *window->viewModel;
     model.CancelPending();
     if (notification) {
@@ -181,6 +183,8 @@ void SelectDialogWindow::ShowRequest(SelectDialogWindow* window,
         model.SetConfirmButtonText(notification->ConfirmButtonText());
         model.SetNeutralButtonText(notification->NeutralButtonText());
         model.SetCancelButtonText(notification->CancelButtonText());
+        if (copySprite)
+            model.SetSprite(notification->Sprite());
     }
     model.SetClosed(false);
     model.SetClick([notification, callback = request.callback](int result) {

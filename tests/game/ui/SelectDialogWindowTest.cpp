@@ -10,6 +10,8 @@
 #include "game/ui/SelectDialogNotification.h"
 #include "game/ui/SelectDialogViewModel.h"
 #include "game/ui/SelectDialogWindow.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/l10n/LocalizationManager.h"
 #include "platform/mvvm/NotFoundException.h"
 #include "platform/mvvm/views/WindowContainer.h"
@@ -287,7 +289,7 @@ TEST_F(SelectDialogWindowTest, ARequestFillsTheDialogAndItsCallbackReadsTheResul
     SelectDialogWindow* dialog = MakeDialog(AllElements);
     ASSERT_TRUE(dialog);
     auto notification = std::make_shared<SelectDialogNotification>("Title", "Message", "Go", "Wait", "Stop",
-                                                                   true, false, false);
+                                                                   nullptr, true, false, false);
     std::vector<int> read;
     Mvvm::InteractionEventArgs<SelectDialogNotification> request{
         notification, [&] { read.push_back(notification->DialogResult()); }};
@@ -302,8 +304,8 @@ TEST_F(SelectDialogWindowTest, ARequestFillsTheDialogAndItsCallbackReadsTheResul
     EXPECT_EQ(read, std::vector<int>{-3});
 
     // A second request while the first is pending answers the first -2, then only the second is heard.
-    auto first = std::make_shared<SelectDialogNotification>("", "One", "OK", true);
-    auto second = std::make_shared<SelectDialogNotification>("", "Two", "OK", "Cancel", true);
+    auto first = std::make_shared<SelectDialogNotification>("", "One", "OK", nullptr, true);
+    auto second = std::make_shared<SelectDialogNotification>("", "Two", "OK", "Cancel", nullptr, true);
     std::vector<std::string> heard;
     SelectDialogWindow::ShowRequest(
         dialog, {first, [&] { heard.push_back("one " + std::to_string(first->DialogResult())); }}, false);
@@ -314,7 +316,7 @@ TEST_F(SelectDialogWindowTest, ARequestFillsTheDialogAndItsCallbackReadsTheResul
     EXPECT_EQ(heard, (std::vector<std::string>{"one -2", "two -1"}));
 
     // No dialog: answered -2 at once, with an error line.
-    auto lost = std::make_shared<SelectDialogNotification>("", "Lost", "OK", true);
+    auto lost = std::make_shared<SelectDialogNotification>("", "Lost", "OK", nullptr, true);
     bool called = false;
     SelectDialogWindow::ShowRequest(nullptr, {lost, [&] { called = true; }}, false);
     EXPECT_TRUE(called);
@@ -322,8 +324,27 @@ TEST_F(SelectDialogWindowTest, ARequestFillsTheDialogAndItsCallbackReadsTheResul
     EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "No dialog window"));
 }
 
+TEST_F(SelectDialogWindowTest, AnImageShowsOnlyWithASprite) {
+    SelectDialogWindow* dialog = MakeDialog(AllElements);
+    ASSERT_TRUE(dialog);
+    auto page = std::make_shared<const Engine::Texture2D>(4, 4);
+    auto sprite =
+        std::make_shared<const Engine::Sprite>("icon", page, Engine::Rect(0, 0, 4, 4), Engine::Vector4());
+    auto withImage = std::make_shared<SelectDialogNotification>("", "Look", "OK", sprite, true);
+    SelectDialogWindow::ShowRequest(dialog, {withImage, nullptr}, true);
+    EXPECT_TRUE(dialog->Image->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(dialog->Image->GetSprite(), sprite);
+    dialog->ConfirmButton->Press();
+    Tick(20);
+
+    // A dialog kind without an image takes no sprite from the request; a question without one hides it.
+    dialog->ViewModel()->SetSprite(nullptr);
+    SelectDialogWindow::ShowRequest(dialog, {withImage, nullptr}, false);
+    EXPECT_FALSE(dialog->Image->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(SelectDialogWindowTest, NotificationConstructorsLeaveTheRestAtDefaults) {
-    SelectDialogNotification oneButton("T", "M", "OK", true);
+    SelectDialogNotification oneButton("T", "M", "OK", nullptr, true);
     EXPECT_EQ(oneButton.Title(), "T");
     EXPECT_EQ(oneButton.Message(), "M");
     EXPECT_EQ(oneButton.ExtraMessage(), "M");
@@ -332,7 +353,8 @@ TEST_F(SelectDialogWindowTest, NotificationConstructorsLeaveTheRestAtDefaults) {
     EXPECT_TRUE(oneButton.CanceledOnTouchOutside());
     EXPECT_FALSE(oneButton.ManualCloseOnClicked());
     EXPECT_FALSE(oneButton.DismissOnClosed());
-    SelectDialogNotification twoButtons("", "M", "OK", "No", false);
+    EXPECT_EQ(oneButton.Sprite(), nullptr);
+    SelectDialogNotification twoButtons("", "M", "OK", "No", nullptr, false);
     EXPECT_EQ(twoButtons.CancelButtonText(), "No");
     EXPECT_FALSE(twoButtons.CanceledOnTouchOutside());
     SelectDialogNotification hidden(true);
