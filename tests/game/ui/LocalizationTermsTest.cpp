@@ -51,7 +51,7 @@ TEST_F(LocalizationTermsTest, FieldTermsFollowTheirNames) {
     EXPECT_EQ(LocStrings::CS_Email_WriteHere.Term(), "CS.Email.WriteHere");
     EXPECT_EQ(LocStrings::Game_ExitQuestion.ToString(), "Do you want to quit the game?");
     // A recharge label substitutes its count and nothing else.
-    EXPECT_EQ(LocStrings::ItemRecharge_Bomb_Acquire.Format("3"), "Watch a video for 3 bombs");
+    EXPECT_EQ(LocStrings::ItemRecharge_Bomb_Acquire.Format("3"), "Watch a video: +3 bombs");
 }
 
 TEST_F(LocalizationTermsTest, TheDioramaMessageTableMergesAndTextsFollowOnTheNextFrame) {
