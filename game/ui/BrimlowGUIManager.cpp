@@ -16,6 +16,7 @@
 #include "game/ui/SelectDialogWindow.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FindObjects.h"
+#include "platform/l10n/LocalizationManager.h"
 #include "platform/mvvm/ApplicationContext.h"
 
 REGISTER_COMPONENT(Content::BrimlowGUIManager)
@@ -39,6 +40,8 @@ const Mvvm::Logger& BrimlowGUIManager::Log() {
 }
 
 void BrimlowGUIManager::Awake() {
+    // The texts are there before the first window opens.
+    L10n::LocalizationManager::Initialize();
     mainWindowContainer = CreateContainer(WindowContainer_Main);
     forgroundWindowContainer = CreateContainer(WindowContainer_Forground);
     if (!confirmCancelDialogOpener)

@@ -77,6 +77,10 @@ int CurrentLanguageIndex() {
 
 }  // namespace
 
+void LocalizationManager::Initialize() {
+    Initialized();
+}
+
 LanguageSource& LocalizationManager::Source() {
     return Initialized().source;
 }

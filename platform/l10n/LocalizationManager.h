@@ -20,6 +20,8 @@ public:
     /// The specialisation of a touch screen, which the game's pointer input is.
     static constexpr const char* TouchSpecialization = "Touch";
 
+    /// Reads the built-in data now, unless that has been done (every other call does it on first use).
+    static void Initialize();
     /// The language source (the first and only one), with the built-in data read in.
     static LanguageSource& Source();
 
