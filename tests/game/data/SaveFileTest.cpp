@@ -30,7 +30,7 @@ protected:
     std::vector<std::uint8_t> Payload(std::string_view name) const {
         std::string error;
         auto file = Base::Files::ReadAll(PathOf(name));
-        auto payload = SaveFacility::Unframe(*file, error);
+        auto payload = file ? SaveFacility::Unframe(*file, error) : std::nullopt;
         return payload ? *payload : std::vector<std::uint8_t>{};
     }
     /// Flips one byte inside the payload of the file on disk, so its checksum no longer matches.
