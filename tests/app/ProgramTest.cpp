@@ -50,6 +50,10 @@ protected:
         }
         vars["LIBGL_ALWAYS_SOFTWARE"] = "1";
         vars["SDL_AUDIODRIVER"] = "dummy";
+        // Under the sanitizers the program's own leak check would report what the SDL library keeps at its
+        // quit and change the exit status, which is what these tests read.
+        vars["ASAN_OPTIONS"] =
+            vars["ASAN_OPTIONS"] + (vars["ASAN_OPTIONS"].empty() ? "" : ":") + "detect_leaks=0";
         for (const auto& [key, value] : env) {
             if (value.empty())
                 vars.erase(key);
