@@ -101,8 +101,10 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
             }
             hasVoxels = true;
         } else if (h.id == "nTRN" || h.id == "nGRP" || h.id == "nSHP") {
-            if (!scene.ReadNode(h.id, content, error))
+            if (Base::Status read = scene.ReadNode(h.id, content); !read) {
+                error = read.Message();
                 return std::nullopt;
+            }
         } else if (h.id == "RGBA") {
             if (content.size() < 256 * 4) {
                 error = "truncated RGBA chunk";
@@ -132,13 +134,16 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
     }
 
     // The editor's scene may turn the model; the voxels are turned the same way inside their box.
-    std::optional<VoxRotation> rotation = scene.RotationOf(0, error);
-    if (!rotation)
+    Base::Result<VoxRotation> placed = scene.RotationOf(0);
+    if (!placed) {
+        error = placed.Message();
         return std::nullopt;
+    }
+    const VoxRotation& rotation = placed.Value();
     const std::array<std::uint32_t, 3> size = {sx, sy, sz};
     std::array<std::uint32_t, 3> turned{};
     for (std::size_t i = 0; i < 3; ++i)
-        turned[i] = size[static_cast<std::size_t>(rotation->axis[i])];
+        turned[i] = size[static_cast<std::size_t>(rotation.axis[i])];
 
     VoxelModel model;
     model.sizeX = static_cast<int>(turned[0]);
@@ -174,9 +179,9 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
         occupied[cell] = true;
         std::array<std::uint8_t, 3> t{};
         for (std::size_t i = 0; i < 3; ++i) {
-            const auto from = static_cast<std::size_t>(rotation->axis[i]);
+            const auto from = static_cast<std::size_t>(rotation.axis[i]);
             const std::uint32_t at = v[from];
-            t[i] = static_cast<std::uint8_t>(rotation->sign[i] > 0 ? at : size[from] - 1 - at);
+            t[i] = static_cast<std::uint8_t>(rotation.sign[i] > 0 ? at : size[from] - 1 - at);
         }
         model.cells.push_back({t[0], t[2], t[1], static_cast<std::uint8_t>(paletteOf[v[3]])});
     }

@@ -73,7 +73,7 @@ VoxRotation VoxRotation::After(const VoxRotation& inner) const {
     return r;
 }
 
-bool VoxSceneGraph::ReadNode(std::string_view id, std::span<const std::uint8_t> content, std::string& error) {
+Base::Status VoxSceneGraph::ReadNode(std::string_view id, std::span<const std::uint8_t> content) {
     Base::ByteReader r(content);
     std::int32_t nodeId = 0;
     Dict attributes;
@@ -96,9 +96,8 @@ bool VoxSceneGraph::ReadNode(std::string_view id, std::span<const std::uint8_t> 
                 if (ec == std::errc() && end == text.data() + text.size())
                     rotation = VoxRotation::FromByte(byte);
                 if (!rotation) {
-                    error = "transform node " + std::to_string(nodeId) + " has the rotation '" + text +
-                            "', which names no rotation";
-                    return false;
+                    return Base::Status::Fail("transform node " + std::to_string(nodeId) +
+                                              " has the rotation '" + text + "', which names no rotation");
                 }
                 node.rotation = *rotation;
             }
@@ -112,18 +111,14 @@ bool VoxSceneGraph::ReadNode(std::string_view id, std::span<const std::uint8_t> 
         node.kind = Kind::Shape;
         whole = r.ReadUInt32(count) && ReadIds(r, count, 8, node.children);
     }
-    if (!whole) {
-        error = "truncated " + std::string(id) + " chunk";
-        return false;
-    }
-    if (!nodes_.emplace(nodeId, std::move(node)).second) {
-        error = "two scene nodes with the id " + std::to_string(nodeId);
-        return false;
-    }
-    return true;
+    if (!whole)
+        return Base::Status::Fail("truncated " + std::string(id) + " chunk");
+    if (!nodes_.emplace(nodeId, std::move(node)).second)
+        return Base::Status::Fail("two scene nodes with the id " + std::to_string(nodeId));
+    return Base::Status::Ok();
 }
 
-std::optional<VoxRotation> VoxSceneGraph::RotationOf(int modelId, std::string& error) const {
+Base::Result<VoxRotation> VoxSceneGraph::RotationOf(int modelId) const {
     if (nodes_.empty())
         return VoxRotation();
     std::map<int, int> parentOf;
@@ -137,26 +132,22 @@ std::optional<VoxRotation> VoxSceneGraph::RotationOf(int modelId, std::string& e
             continue;
         }
         for (int child : node.children) {
-            if (!parentOf.emplace(child, id).second) {
-                error = "scene node " + std::to_string(child) + " has two parents";
-                return std::nullopt;
-            }
+            if (!parentOf.emplace(child, id).second)
+                return Base::Status::Fail("scene node " + std::to_string(child) + " has two parents");
         }
     }
     if (shapes.size() != 1) {
-        error = shapes.empty() ? "the scene does not show the model"
-                               : "the scene shows the model " + std::to_string(shapes.size()) +
-                                     " times; keep one copy per file";
-        return std::nullopt;
+        return Base::Status::Fail(shapes.empty()
+                                      ? "the scene does not show the model"
+                                      : "the scene shows the model " + std::to_string(shapes.size()) +
+                                            " times; keep one copy per file");
     }
     // Up from the shape to the root, each transform applied after those below it.
     VoxRotation rotation;
     std::set<int> seen;
     for (int at = shapes.front();;) {
-        if (!seen.insert(at).second) {
-            error = "the scene graph loops";
-            return std::nullopt;
-        }
+        if (!seen.insert(at).second)
+            return Base::Status::Fail("the scene graph loops");
         const Node& node = nodes_.at(at);
         if (node.kind == Kind::Transform)
             rotation = node.rotation.After(rotation);

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Result.h"
+#include "platform/base/Status.h"
+
 namespace ContentPack {
 
 /// A rotation of a .vox scene: a signed permutation of the axes, as the transform node's rotation byte
@@ -30,13 +33,13 @@ struct VoxRotation {
 /// The scene graph of a .vox file (transform, group and shape nodes), as far as it places the file's models.
 class VoxSceneGraph {
 public:
-    /// Reads one "nTRN", "nGRP" or "nSHP" chunk's content; false with the reason when it is malformed.
-    bool ReadNode(std::string_view id, std::span<const std::uint8_t> content, std::string& error);
+    /// Reads one "nTRN", "nGRP" or "nSHP" chunk's content; fails with the reason when it is malformed.
+    Base::Status ReadNode(std::string_view id, std::span<const std::uint8_t> content);
 
     /// The rotation that places a model in the scene: every transform from the root down to the shape that
-    /// shows it, first frame each. The identity when the file has no scene; nothing, with the reason, when
-    /// the model is shown more than once or the graph does not lead to it from one root.
-    std::optional<VoxRotation> RotationOf(int modelId, std::string& error) const;
+    /// shows it, first frame each. The identity when the file has no scene; a failure when the model is
+    /// shown more than once or the graph does not lead to it from one root.
+    Base::Result<VoxRotation> RotationOf(int modelId) const;
 
 private:
     enum class Kind { Transform, Group, Shape };
