@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/mvvm/IResources.h"
+#include "platform/bundles/IBundleResources.h"
 
 namespace Content::Game {
 
-/// The bundle resource stack as the game uses it: scenes (and assets) loaded from the content bundles.
-/// The bundle work adds its path parser, bundle manifest and asset loads here.
-class IBundleResources : public Mvvm::IResources {};
+/// The bundle resource stack as the game uses it: assets and scenes by asset path from the content
+/// bundles, the manifest they come from and its hand-over.
+using IBundleResources = Bundles::IBundleResources;
 
 }  // namespace Content::Game

@@ -23,6 +23,8 @@ public:
 
     const std::vector<std::uint8_t>& Data() const { return data_; }
     std::string Text() const { return std::string(data_.begin(), data_.end()); }
+    /// Moves the body out, leaving the handler empty.
+    std::vector<std::uint8_t> TakeData() { return std::move(data_); }
 
 private:
     std::size_t limit_;

@@ -55,10 +55,8 @@ std::shared_ptr<WebRequest> WebRequest::PostJson(std::string url, std::string js
 WebRequest::WebRequest(Method method, std::string url, std::unique_ptr<DownloadHandler> handler,
                        std::string body)
     : method_(method), url_(std::move(url)), handler_(std::move(handler)), body_(std::move(body)) {
-    if (!handler_) {
+    if (!handler_)
         handler_ = std::make_unique<DownloadHandlerBuffer>();
-        ownsBuffer_ = true;
-    }
 }
 
 WebRequest::~WebRequest() {
@@ -82,9 +80,9 @@ float WebRequest::DownloadProgress() const {
 }
 
 const std::vector<std::uint8_t>& WebRequest::Body() const {
-    if (!ownsBuffer_)
-        return EmptyBody();
-    return static_cast<const DownloadHandlerBuffer&>(*handler_).Data();
+    if (auto* buffer = dynamic_cast<const DownloadHandlerBuffer*>(handler_.get()))
+        return buffer->Data();
+    return EmptyBody();
 }
 
 std::string WebRequest::BodyText() const {

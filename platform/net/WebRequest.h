@@ -60,7 +60,7 @@ public:
     float DownloadProgress() const;
 
     DownloadHandler& Handler() const { return *handler_; }
-    /// The body kept in memory (a request made without a handler of its own); empty otherwise.
+    /// The body kept in memory (when the handler is a `DownloadHandlerBuffer`); empty otherwise.
     const std::vector<std::uint8_t>& Body() const;
     std::string BodyText() const;
 
@@ -86,7 +86,6 @@ private:
     std::string url_;
     std::string scheme_;
     std::unique_ptr<DownloadHandler> handler_;
-    bool ownsBuffer_ = false;
     std::string body_;
     int timeoutSeconds_ = 0;
     int stallSeconds_ = 0;

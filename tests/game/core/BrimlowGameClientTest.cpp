@@ -49,6 +49,11 @@ public:
         lastMode = mode;
         return Mvvm::SceneLoadingResult::Create();
     }
+    std::shared_ptr<const Bundles::BundleManifest> Manifest() const override { return nullptr; }
+    void SetManifest(std::shared_ptr<const Bundles::BundleManifest>) override {}
+    Bundles::BundleLoader::Result LoadBundleOfAsset(std::string_view) override {
+        return Bundles::BundleLoader::Result::Create();
+    }
     std::vector<std::string> loads;
     Engine::LoadSceneMode lastMode = Engine::LoadSceneMode::Single;
 };

@@ -1,0 +1,60 @@
+#include "platform/bundles/WebRequestBundleLoader.h"
+
+#include <stdexcept>
+
+#include "platform/bundles/BundleCache.h"
+#include "platform/bundles/BundleFetch.h"
+
+namespace Bundles {
+namespace {
+
+/// The share of the progress given to the transfer; opening the bundle takes the rest.
+constexpr float TransferShare = 0.9f;
+
+Engine::Routine LoadThroughCache(Net::Uri uri, BundleInfo info, BundleLoader::Result promise) {
+    BundleCache cache = BundleCache::Default();
+    std::string error;
+    if (!cache.IsCached(info)) {
+        auto request = cache.Download(uri.ToString(), info, error);
+        if (!request)
+            throw std::runtime_error(error);
+        request->Send();
+        while (!request->IsDone()) {
+            promise.UpdateProgress(request->DownloadProgress() * TransferShare);
+            co_await Engine::NextFrame{};
+        }
+        if (request->Error() != Net::RequestError::None)
+            throw std::runtime_error("Downloading the bundle '" + info.FullName() + "' from " +
+                                     uri.ToString() + " failed: " + request->ErrorText());
+    }
+    auto bundle = cache.Open(info, error);
+    if (!bundle)
+        throw std::runtime_error(error);
+    promise.UpdateProgress(1.0f);
+    promise.SetResult(std::move(bundle));
+}
+
+Engine::Routine LoadIntoMemory(Net::Uri uri, BundleInfo info, BundleLoader::Result promise) {
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    co_await Engine::Inline(BundleFetch::Run(
+        uri, info, bytes, [promise](float share) { promise.UpdateProgress(share * TransferShare); }));
+    std::string error;
+    auto bundle = Bundle::OpenMemory(std::move(*bytes), info.name, error);
+    if (!bundle)
+        throw std::runtime_error(error);
+    promise.UpdateProgress(1.0f);
+    promise.SetResult(std::move(bundle));
+}
+
+}  // namespace
+
+BundleLoader::Result WebRequestBundleLoader::Load() {
+    Net::Uri uri = Uri();
+    BundleInfo info = Info();
+    bool useCache = useCache_;
+    return Run([uri, info, useCache](Result promise) {
+        return useCache ? LoadThroughCache(uri, info, promise) : LoadIntoMemory(uri, info, promise);
+    });
+}
+
+}  // namespace Bundles

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/base/Files.h"
+#include "platform/bundles/Bundle.h"
+#include "tests/platform/bundles/BundleFixture.h"
+#include "tools/contentpack/BundleWriter.h"
+
+namespace BundleTests {
+namespace {
+
+std::vector<ContentPack::BundleAsset> SampleAssets() {
+    return {{"DynamicAssets/Bundle000_Table/DataTable/PlayerTable.bytes", Pattern(5000, 1)},
+            {"DynamicAssets/Bundle000_Table/LocalizationTable/Strings.txt", Bytes("Key\tText\nA\tB\n")},
+            {"DynamicAssets/Bundle000_Table/DataTable/ItemTable.bytes", Pattern(70'000, 2)}};
+}
+
+/// A zip with the given entry names, written straight with libzip (names the writer would refuse).
+std::vector<std::uint8_t> RawZip(const std::vector<std::string>& names) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = zip_open_from_source(out, ZIP_TRUNCATE, &error);
+    zip_source_keep(out);
+    static const char text[] = "x";
+    for (const auto& name : names)
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text, 1, 0), 0);
+    zip_close(archive);
+    zip_source_open(out);
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t block[4096];
+    zip_int64_t n;
+    while ((n = zip_source_read(out, block, sizeof block)) > 0)
+        bytes.insert(bytes.end(), block, block + n);
+    zip_source_close(out);
+    zip_source_free(out);
+    zip_error_fini(&error);
+    return bytes;
+}
+
+TEST(BundleArchiveTest, AssetsReadBackByPathIgnoringCase) {
+    std::string error;
+    auto bytes = ContentPack::BundleWriter::Build(SampleAssets(), error);
+    ASSERT_TRUE(bytes) << error;
+    auto bundle = Bundles::Bundle::OpenMemory(*bytes, "table", error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(bundle->Name(), "table");
+    EXPECT_EQ(bundle->GetAllAssetNames(),
+              (std::vector<std::string>{"dynamicassets/bundle000_table/datatable/itemtable.bytes",
+                                        "dynamicassets/bundle000_table/datatable/playertable.bytes",
+                                        "dynamicassets/bundle000_table/localizationtable/strings.txt"}));
+    EXPECT_TRUE(bundle->Exists("DynamicAssets/Bundle000_Table/DataTable/ItemTable.bytes"));
+    EXPECT_EQ(bundle->Read("DYNAMICASSETS/bundle000_table/datatable/itemtable.bytes", &error),
+              Pattern(70'000, 2));
+    EXPECT_FALSE(bundle->Read("dynamicassets/other.bytes", &error));
+    EXPECT_NE(error.find("No asset"), std::string::npos);
+
+    bundle->Unload();
+    EXPECT_FALSE(bundle->IsLoaded());
+    EXPECT_FALSE(bundle->Exists("DynamicAssets/Bundle000_Table/DataTable/ItemTable.bytes"));
+    EXPECT_FALSE(bundle->Read("dynamicassets/bundle000_table/datatable/itemtable.bytes", &error));
+    EXPECT_NE(error.find("unloaded"), std::string::npos);
+}
+
+TEST(BundleArchiveTest, WriterGivesTheSameBytesWhateverTheOrderTimeOrZone) {
+    std::string error;
+    auto first = ContentPack::BundleWriter::Build(SampleAssets(), error);
+    ASSERT_TRUE(first) << error;
+    auto reversed = SampleAssets();
+    std::reverse(reversed.begin(), reversed.end());
+    const char* oldZone = std::getenv("TZ");
+    std::string saved = oldZone ? oldZone : "";
+    setenv("TZ", "Pacific/Kiritimati", 1);
+    tzset();
+    auto second = ContentPack::BundleWriter::Build(reversed, error);
+    if (oldZone) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(*first, *second);
+    EXPECT_EQ(ContentPack::BundleWriter::VersionHash(*first).size(), 32u);
+}
+
+TEST(BundleArchiveTest, WriterRefusesEmptyUnsafeAndDuplicateAssets) {
+    std::string error;
+    EXPECT_FALSE(ContentPack::BundleWriter::Build({}, error));
+    EXPECT_FALSE(ContentPack::BundleWriter::Build({{"../x.json", Bytes("x")}}, error));
+    EXPECT_FALSE(
+        ContentPack::BundleWriter::Build({{"a/b.json", Bytes("1")}, {"A/B.json", Bytes("2")}}, error));
+    EXPECT_NE(error.find("twice"), std::string::npos) << error;
+}
+
+TEST(BundleArchiveTest, OpeningRefusesDamagedAndUnsafeArchives) {
+    std::string error;
+    auto good = ContentPack::BundleWriter::Build(SampleAssets(), error);
+    ASSERT_TRUE(good) << error;
+    auto truncated = *good;
+    truncated.resize(truncated.size() - 30);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"not a zip", Bytes("PK not really")},
+        {"empty", {}},
+        {"cut short", truncated},
+        {"entry leaving the bundle", RawZip({"../evil.json"})},
+        {"absolute entry", RawZip({"/etc/passwd"})},
+        {"entry with a backslash", RawZip({"a\\b.json"})},
+        {"two entries of one path", RawZip({"A/b.json", "a/B.json"})},
+    };
+    for (auto& c : cases) {
+        error.clear();
+        EXPECT_FALSE(Bundles::Bundle::OpenMemory(c.bytes, "x", error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST(BundleArchiveTest, ADamagedEntryFailsItsRead) {
+    std::string error;
+    auto bytes = ContentPack::BundleWriter::Build({{"a.bytes", Pattern(100'000, 3)}}, error);
+    ASSERT_TRUE(bytes) << error;
+    (*bytes)[bytes->size() / 2] ^= 0x40;  // inside the deflated data
+    auto bundle = Bundles::Bundle::OpenMemory(*bytes, "x", error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_FALSE(bundle->Read("a.bytes", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(BundleArchiveTest, OpensFromAFileWrittenByTheWriter) {
+    TestSupport::TempDir dir;
+    std::string error;
+    auto info =
+        ContentPack::BundleWriter::Write(dir.Path(), "table", "sub/table.bundle", SampleAssets(), error);
+    ASSERT_TRUE(info) << error;
+    EXPECT_EQ(info->name, "table");
+    EXPECT_EQ(info->filename, "sub/table.bundle");
+    EXPECT_EQ(info->assets.size(), 3u);
+    EXPECT_EQ(info->assets[0], "dynamicassets/bundle000_table/datatable/itemtable.bytes");
+    auto onDisk = Base::Files::ReadAll(dir / "sub/table.bundle");
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(info->fileSize, static_cast<std::int64_t>(onDisk->size()));
+    EXPECT_EQ(info->hash, ContentPack::BundleWriter::VersionHash(*onDisk));
+    EXPECT_EQ(info->sha256.substr(0, 32), info->hash);
+    auto bundle = Bundles::Bundle::OpenFile(dir / "sub/table.bundle", "table", error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(bundle->GetAllAssetNames(), info->assets);
+    EXPECT_FALSE(Bundles::Bundle::OpenFile(dir / "missing.bundle", "m", error));
+}
+
+}  // namespace
+}  // namespace BundleTests
