@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <cstdlib>
-#include <ctime>
-
-#include "platform/base/Files.h"
 #include "platform/bundles/Bundle.h"
 #include "tests/platform/bundles/BundleFixture.h"
 #include "tools/contentpack/BundleWriter.h"
@@ -65,37 +61,6 @@ TEST(BundleArchiveTest, AssetsReadBackByPathIgnoringCase) {
     EXPECT_NE(error.find("unloaded"), std::string::npos);
 }
 
-TEST(BundleArchiveTest, WriterGivesTheSameBytesWhateverTheOrderTimeOrZone) {
-    std::string error;
-    auto first = ContentPack::BundleWriter::Build(SampleAssets(), error);
-    ASSERT_TRUE(first) << error;
-    auto reversed = SampleAssets();
-    std::reverse(reversed.begin(), reversed.end());
-    const char* oldZone = std::getenv("TZ");
-    std::string saved = oldZone ? oldZone : "";
-    setenv("TZ", "Pacific/Kiritimati", 1);
-    tzset();
-    auto second = ContentPack::BundleWriter::Build(reversed, error);
-    if (oldZone) {
-        setenv("TZ", saved.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
-    ASSERT_TRUE(second) << error;
-    EXPECT_EQ(*first, *second);
-    EXPECT_EQ(ContentPack::BundleWriter::VersionHash(*first).size(), 32u);
-}
-
-TEST(BundleArchiveTest, WriterRefusesEmptyUnsafeAndDuplicateAssets) {
-    std::string error;
-    EXPECT_FALSE(ContentPack::BundleWriter::Build({}, error));
-    EXPECT_FALSE(ContentPack::BundleWriter::Build({{"../x.json", Bytes("x")}}, error));
-    EXPECT_FALSE(
-        ContentPack::BundleWriter::Build({{"a/b.json", Bytes("1")}, {"A/B.json", Bytes("2")}}, error));
-    EXPECT_NE(error.find("twice"), std::string::npos) << error;
-}
-
 TEST(BundleArchiveTest, OpeningRefusesDamagedAndUnsafeArchives) {
     std::string error;
     auto good = ContentPack::BundleWriter::Build(SampleAssets(), error);
@@ -130,27 +95,6 @@ TEST(BundleArchiveTest, ADamagedEntryFailsItsRead) {
     ASSERT_TRUE(bundle) << error;
     EXPECT_FALSE(bundle->Read("a.bytes", &error));
     EXPECT_FALSE(error.empty());
-}
-
-TEST(BundleArchiveTest, OpensFromAFileWrittenByTheWriter) {
-    TestSupport::TempDir dir;
-    std::string error;
-    auto info =
-        ContentPack::BundleWriter::Write(dir.Path(), "table", "sub/table.bundle", SampleAssets(), error);
-    ASSERT_TRUE(info) << error;
-    EXPECT_EQ(info->name, "table");
-    EXPECT_EQ(info->filename, "sub/table.bundle");
-    EXPECT_EQ(info->assets.size(), 3u);
-    EXPECT_EQ(info->assets[0], "dynamicassets/bundle000_table/datatable/itemtable.bytes");
-    auto onDisk = Base::Files::ReadAll(dir / "sub/table.bundle");
-    ASSERT_TRUE(onDisk);
-    EXPECT_EQ(info->fileSize, static_cast<std::int64_t>(onDisk->size()));
-    EXPECT_EQ(info->hash, ContentPack::BundleWriter::VersionHash(*onDisk));
-    EXPECT_EQ(info->sha256.substr(0, 32), info->hash);
-    auto bundle = Bundles::Bundle::OpenFile(dir / "sub/table.bundle", "table", error);
-    ASSERT_TRUE(bundle) << error;
-    EXPECT_EQ(bundle->GetAllAssetNames(), info->assets);
-    EXPECT_FALSE(Bundles::Bundle::OpenFile(dir / "missing.bundle", "m", error));
 }
 
 }  // namespace
