@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/base/Files.h"
+#include "platform/base/Sha256.h"
 #include "platform/net/DownloadHandlerBuffer.h"
 #include "platform/net/WebRequest.h"
 
@@ -18,6 +19,14 @@ Engine::Routine BundleFetch::Run(Net::Uri uri, BundleInfo info,
         if (!read)
             throw std::runtime_error("Cannot read the bundle '" + info.FullName() + "' from " +
                                      uri.ToString() + (error.empty() ? std::string() : ": " + error));
+        // A local copy passes the same checks as a download.
+        if (read->size() != static_cast<std::uint64_t>(info.fileSize))
+            throw std::runtime_error("The bundle '" + info.FullName() + "' at " + uri.ToString() +
+                                     " has the wrong size: " + std::to_string(read->size()) +
+                                     " bytes, expected " + std::to_string(info.fileSize));
+        if (Base::Sha256::ToHex(Base::Sha256::Of(*read)) != info.sha256)
+            throw std::runtime_error("The bundle '" + info.FullName() + "' at " + uri.ToString() +
+                                     " has the wrong SHA-256");
         *bytes = std::move(*read);
         co_return;
     }

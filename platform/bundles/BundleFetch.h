@@ -12,7 +12,7 @@
 
 namespace Bundles {
 
-/// The bytes of a bundle file at an address, kept in memory: a local file is read whole; a download is
+/// The bytes of a bundle file at an address, kept in memory: a local file read whole or a download, either
 /// checked against the bundle's `fileSize` and `sha256`. Used by the loaders that do not go through the
 /// engine cache.
 class BundleFetch {

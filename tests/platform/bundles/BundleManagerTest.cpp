@@ -96,6 +96,16 @@ TEST_F(BundleLoaderTest, WebLoaderWithoutTheCacheChecksTheDownloadInMemory) {
     std::string error;
     ASSERT_TRUE(LoadWith(loader, &error)) << error;
     EXPECT_FALSE(Bundles::BundleCache::Default().IsCached(info)) << "the cache stays out of it";
+
+    // A local copy is held to the same manifest entry.
+    Bundles::WebRequestBundleLoader local(*FileBase().Resolve(info.filename), info, false);
+    ASSERT_TRUE(LoadWith(local, &error)) << error;
+    auto bytes = Base::Files::ReadAll(tree / info.filename);
+    ASSERT_TRUE(bytes);
+    (*bytes)[bytes->size() / 2] ^= 1;
+    ASSERT_TRUE(Base::Files::WriteAtomic(tree / info.filename, *bytes));
+    EXPECT_FALSE(LoadWith(local, &error));
+    EXPECT_NE(error.find("wrong SHA-256"), std::string::npos) << error;
 }
 
 TEST_F(BundleLoaderTest, FileLoaderOpensALocalCopy) {
