@@ -9,13 +9,14 @@
 #include "platform/bundles/SafePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    auto bundle = Bundles::Bundle::OpenMemory(std::vector<std::uint8_t>(data, data + size), "fuzz", error);
-    if (!bundle) {
-        if (error.empty())
+    auto opened = Bundles::Bundle::OpenMemory(std::vector<std::uint8_t>(data, data + size), "fuzz");
+    if (!opened) {
+        if (opened.Message().empty())
             std::abort();
         return 0;
     }
+    const auto& bundle = opened.Value();
+    std::string error;
     for (const auto& name : bundle->GetAllAssetNames()) {
         if (!Bundles::SafePath::IsSafeRelativePath(name) || !bundle->Exists(name))
             std::abort();

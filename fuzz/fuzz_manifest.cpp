@@ -11,13 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    auto manifest = Bundles::BundleManifest::Parse(text, error);
-    if (!manifest) {
-        if (error.empty())
+    auto parsed = Bundles::BundleManifest::Parse(text);
+    if (!parsed) {
+        if (parsed.Message().empty())
             std::abort();
         return 0;
     }
+    const auto& manifest = parsed.Value();
     for (const auto& info : manifest->GetAll()) {
         if (!Bundles::SafePath::IsSafeRelativePath(info.name) ||
             !Bundles::SafePath::IsSafeRelativePath(info.filename) ||
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     std::string written = ContentPack::ManifestWriter::ToJson(*manifest);
-    auto again = Bundles::BundleManifest::Parse(written, error);
-    if (!again || ContentPack::ManifestWriter::ToJson(*again) != written)
+    auto again = Bundles::BundleManifest::Parse(written);
+    if (!again || ContentPack::ManifestWriter::ToJson(*again.Value()) != written)
         std::abort();
     return 0;
 }

@@ -2,9 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include <fstream>
 #include <stdexcept>
-#include <vector>
 
 namespace Base {
 
@@ -53,30 +51,6 @@ Sha256::Digest Sha256::Finish() {
 Sha256::Digest Sha256::Of(std::span<const std::uint8_t> bytes) {
     Sha256 hasher;
     hasher.Update(bytes);
-    return hasher.Finish();
-}
-
-std::optional<Sha256::Digest> Sha256::OfFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "Cannot open " + path.string();
-        return std::nullopt;
-    }
-    Sha256 hasher;
-    std::vector<char> block(1 << 16);
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        std::streamsize got = in.gcount();
-        if (got > 0)
-            hasher.Update(std::span(reinterpret_cast<const std::uint8_t*>(block.data()),
-                                    static_cast<std::size_t>(got)));
-    }
-    if (in.bad()) {
-        if (error)
-            *error = "Cannot read " + path.string();
-        return std::nullopt;
-    }
     return hasher.Finish();
 }
 

@@ -2,16 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace Base {
 
-/// SHA-256 over bytes fed in pieces (a download as it arrives, a file read in blocks).
+/// SHA-256 over bytes fed in pieces (a download as it arrives).
 class Sha256 {
 public:
     using Digest = std::array<std::uint8_t, 32>;
@@ -27,8 +25,6 @@ public:
     Digest Finish();
 
     static Digest Of(std::span<const std::uint8_t> bytes);
-    /// The digest of a whole file, read in blocks; nothing when it cannot be read.
-    static std::optional<Digest> OfFile(const std::filesystem::path& path, std::string* error = nullptr);
     /// Lower-case hexadecimal text of any digest bytes.
     static std::string ToHex(std::span<const std::uint8_t> bytes);
 

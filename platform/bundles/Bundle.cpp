@@ -34,75 +34,61 @@ Bundle::~Bundle() {
     Unload();
 }
 
-std::shared_ptr<Bundle> Bundle::OpenFile(const std::filesystem::path& path, std::string name,
-                                         std::string& error) {
+Base::Result<std::shared_ptr<Bundle>> Bundle::OpenFile(const std::filesystem::path& path, std::string name) {
     int code = 0;
     zip* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (!archive) {
-        error =
-            "Cannot open the bundle '" + name + "' (" + path.filename().string() + "): " + ZipErrorText(code);
-        return nullptr;
-    }
+    if (!archive)
+        return Base::Status::Fail("Cannot open the bundle '" + name + "' (" + path.filename().string() +
+                                  "): " + ZipErrorText(code));
     auto bundle = std::shared_ptr<Bundle>(new Bundle(archive, std::move(name), {}));
-    if (!bundle->IndexEntries(error))
-        return nullptr;
+    if (Base::Status indexed = bundle->IndexEntries(); !indexed)
+        return indexed;
     return bundle;
 }
 
-std::shared_ptr<Bundle> Bundle::OpenMemory(std::vector<std::uint8_t> bytes, std::string name,
-                                           std::string& error) {
+Base::Result<std::shared_ptr<Bundle>> Bundle::OpenMemory(std::vector<std::uint8_t> bytes, std::string name) {
     // The archive reads the bytes in place: they move into the bundle first and stay while it is open.
     auto bundle = std::shared_ptr<Bundle>(new Bundle(nullptr, std::move(name), std::move(bytes)));
     zip_error_t zerror;
     zip_error_init(&zerror);
     zip_source_t* source =
         zip_source_buffer_create(bundle->memory_.data(), bundle->memory_.size(), 0, &zerror);
-    if (!source) {
-        error = "Cannot read the bundle '" + bundle->name_ + "': " + zip_error_strerror(&zerror);
-        zip_error_fini(&zerror);
-        return nullptr;
-    }
-    zip* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror);
+    zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror) : nullptr;
     if (!archive) {
-        error = "Cannot open the bundle '" + bundle->name_ + "': " + zip_error_strerror(&zerror);
+        Base::Status failure = Base::Status::Fail("Cannot open the bundle '" + bundle->name_ +
+                                                  "': " + zip_error_strerror(&zerror));
         zip_error_fini(&zerror);
-        zip_source_free(source);
-        return nullptr;
+        if (source)
+            zip_source_free(source);
+        return failure;
     }
     zip_error_fini(&zerror);
     bundle->archive_ = archive;
-    if (!bundle->IndexEntries(error))
-        return nullptr;
+    if (Base::Status indexed = bundle->IndexEntries(); !indexed)
+        return indexed;
     return bundle;
 }
 
-bool Bundle::IndexEntries(std::string& error) {
+Base::Status Bundle::IndexEntries() {
     zip_int64_t count = zip_get_num_entries(archive_, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         auto index = static_cast<zip_uint64_t>(i);
         const char* raw = zip_get_name(archive_, index, ZIP_FL_ENC_RAW);
-        if (!raw) {
-            error = "The bundle '" + name_ + "' has an entry without a name";
-            return false;
-        }
+        if (!raw)
+            return Base::Status::Fail("The bundle '" + name_ + "' has an entry without a name");
         std::string_view entry(raw);
         if (entry.ends_with('/'))
             continue;  // a folder entry holds no asset
         std::string key = Lower(entry);
-        if (!SafePath::IsSafeRelativePath(key)) {
-            error = "The bundle '" + name_ + "' has an entry whose name is not a safe path";
-            return false;
-        }
-        if (!entries_.emplace(std::move(key), index).second) {
-            error = "The bundle '" + name_ + "' has two entries of one asset path";
-            return false;
-        }
+        if (!SafePath::IsSafeRelativePath(key))
+            return Base::Status::Fail("The bundle '" + name_ +
+                                      "' has an entry whose name is not a safe path");
+        if (!entries_.emplace(std::move(key), index).second)
+            return Base::Status::Fail("The bundle '" + name_ + "' has two entries of one asset path");
     }
-    if (entries_.empty()) {
-        error = "The bundle '" + name_ + "' holds no asset";
-        return false;
-    }
-    return true;
+    if (entries_.empty())
+        return Base::Status::Fail("The bundle '" + name_ + "' holds no asset");
+    return Base::Status::Ok();
 }
 
 bool Bundle::Exists(std::string_view path) const {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/engine/Assets.h"
 
 struct zip;
@@ -24,12 +25,12 @@ class Bundle : public Engine::AssetSource {
 public:
     static constexpr std::uint64_t MaxEntryBytes = std::uint64_t{256} << 20;
 
-    /// The bundle in a file, or null with the reason in `error`.
-    static std::shared_ptr<Bundle> OpenFile(const std::filesystem::path& path, std::string name,
-                                            std::string& error);
-    /// The bundle in memory (a decrypted or unchecked-cache download), or null with the reason.
-    static std::shared_ptr<Bundle> OpenMemory(std::vector<std::uint8_t> bytes, std::string name,
-                                              std::string& error);
+    /// The bundle in a file, or why it cannot be opened.
+    static Base::Result<std::shared_ptr<Bundle>> OpenFile(const std::filesystem::path& path,
+                                                          std::string name);
+    /// The bundle in memory (a decrypted bundle, or one downloaded past the engine cache).
+    static Base::Result<std::shared_ptr<Bundle>> OpenMemory(std::vector<std::uint8_t> bytes,
+                                                            std::string name);
 
     ~Bundle() override;
     Bundle(const Bundle&) = delete;
@@ -49,7 +50,7 @@ public:
 
 private:
     Bundle(zip* archive, std::string name, std::vector<std::uint8_t> memory);
-    bool IndexEntries(std::string& error);
+    Base::Status IndexEntries();
 
     zip* archive_;
     std::string name_;

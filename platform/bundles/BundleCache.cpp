@@ -55,26 +55,23 @@ std::vector<std::string> BundleCache::CachedVersions(std::string_view filename) 
     return versions;
 }
 
-std::shared_ptr<Net::WebRequest> BundleCache::Download(std::string url, const BundleInfo& info,
-                                                       std::string& error) const {
+Base::Result<std::shared_ptr<Net::WebRequest>> BundleCache::Download(std::string url,
+                                                                     const BundleInfo& info) const {
     auto path = PathOf(info.filename, info.hash);
-    if (!path) {
-        error = "The bundle '" + info.FullName() + "' has a file name or hash that cannot be cached";
-        return nullptr;
-    }
+    if (!path)
+        return Base::Status::Fail("The bundle '" + info.FullName() +
+                                  "' has a file name or hash that cannot be cached");
     auto handler = std::make_unique<Net::DownloadHandlerFile>(*path);
     handler->Expect({static_cast<std::uint64_t>(info.fileSize), info.sha256});
     return Net::WebRequest::Get(std::move(url), std::move(handler));
 }
 
-std::shared_ptr<Bundle> BundleCache::Open(const BundleInfo& info, std::string& error) const {
+Base::Result<std::shared_ptr<Bundle>> BundleCache::Open(const BundleInfo& info) const {
     auto path = PathOf(info.filename, info.hash);
     std::error_code ec;
-    if (!path || !std::filesystem::is_regular_file(*path, ec)) {
-        error = "The bundle '" + info.FullName() + "' is not in the cache";
-        return nullptr;
-    }
-    return Bundle::OpenFile(*path, info.name, error);
+    if (!path || !std::filesystem::is_regular_file(*path, ec))
+        return Base::Status::Fail("The bundle '" + info.FullName() + "' is not in the cache");
+    return Bundle::OpenFile(*path, info.name);
 }
 
 Base::Status BundleCache::Clear() const {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/Status.h"
+#include "platform/base/Result.h"
 #include "platform/bundles/Bundle.h"
 #include "platform/bundles/BundleInfo.h"
 #include "platform/net/WebRequest.h"
@@ -35,13 +35,12 @@ public:
     std::optional<std::filesystem::path> PathOf(std::string_view filename, std::string_view hash) const;
 
     /// A GET of the bundle (not sent yet) that stores it into the cache under its hash: the body goes to a
-    /// temporary file, is checked against `fileSize` and `sha256`, and only then takes its place. Null,
-    /// with the reason in `error`, for a bundle whose names are not safe.
-    std::shared_ptr<Net::WebRequest> Download(std::string url, const BundleInfo& info,
-                                              std::string& error) const;
+    /// temporary file, is checked against `fileSize` and `sha256`, and only then takes its place. Refused
+    /// for a bundle whose file name or hash is not safe as a path.
+    Base::Result<std::shared_ptr<Net::WebRequest>> Download(std::string url, const BundleInfo& info) const;
 
-    /// Opens a cached bundle; null with the reason when it is not cached or cannot be read.
-    std::shared_ptr<Bundle> Open(const BundleInfo& info, std::string& error) const;
+    /// Opens a cached bundle, or says why not (not cached, or unreadable).
+    Base::Result<std::shared_ptr<Bundle>> Open(const BundleInfo& info) const;
 
     /// Removes every cached bundle.
     Base::Status Clear() const;

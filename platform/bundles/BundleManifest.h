@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/bundles/BundleInfo.h"
 
 namespace Bundles {
@@ -28,11 +29,11 @@ public:
     static constexpr std::size_t MaxTextLength = 512;
     static constexpr std::int64_t MaxFileSize = std::int64_t{1} << 32;
 
-    /// The manifest of a text, or null with the reason in `error`.
-    static std::shared_ptr<const BundleManifest> Parse(std::string_view text, std::string& error);
+    /// The manifest of a text, or why it is refused.
+    static Base::Result<std::shared_ptr<const BundleManifest>> Parse(std::string_view text);
     /// A manifest of checked parts (what the parser makes, and what the content tool writes).
-    static std::shared_ptr<const BundleManifest> Create(std::string version, std::vector<BundleInfo> bundles,
-                                                        std::string& error);
+    static Base::Result<std::shared_ptr<const BundleManifest>> Create(std::string version,
+                                                                      std::vector<BundleInfo> bundles);
 
     const std::string& Version() const { return version_; }
     /// Every bundle, in manifest order.

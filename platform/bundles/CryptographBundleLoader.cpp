@@ -14,15 +14,14 @@ Engine::Routine Decrypt(Net::Uri uri, BundleInfo info, std::shared_ptr<const ISt
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     co_await Engine::Inline(
         BundleFetch::Run(uri, info, bytes, [promise](float share) { promise.UpdateProgress(share * 0.9f); }));
-    std::string error;
-    auto plain = decryptor->Decrypt(*bytes, error);
+    auto plain = decryptor->Decrypt(*bytes);
     if (!plain)
-        throw std::runtime_error("Cannot decrypt the bundle '" + info.FullName() + "': " + error);
-    auto bundle = Bundle::OpenMemory(std::move(*plain), info.name, error);
+        throw std::runtime_error("Cannot decrypt the bundle '" + info.FullName() + "': " + plain.Message());
+    auto bundle = Bundle::OpenMemory(std::move(plain).Value(), info.name);
     if (!bundle)
-        throw std::runtime_error(error);
+        throw std::runtime_error(bundle.Message());
     promise.UpdateProgress(1.0f);
-    promise.SetResult(std::move(bundle));
+    promise.SetResult(std::move(bundle).Value());
 }
 
 }  // namespace

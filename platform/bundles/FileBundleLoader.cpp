@@ -10,12 +10,11 @@ Engine::Routine OpenFile(Net::Uri uri, BundleInfo info, BundleLoader::Result pro
     if (!path)
         throw std::runtime_error("The bundle '" + info.FullName() +
                                  "' has no local address: " + uri.ToString());
-    std::string error;
-    auto bundle = Bundle::OpenFile(*path, info.name, error);
+    auto bundle = Bundle::OpenFile(*path, info.name);
     if (!bundle)
-        throw std::runtime_error(error);
+        throw std::runtime_error(bundle.Message());
     promise.UpdateProgress(1.0f);
-    promise.SetResult(std::move(bundle));
+    promise.SetResult(std::move(bundle).Value());
     co_return;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/base/Result.h"
 
 namespace Bundles {
 
@@ -13,9 +14,9 @@ class IStreamDecryptor {
 public:
     virtual ~IStreamDecryptor() = default;
     virtual const std::string& AlgorithmName() const = 0;
-    /// The plain bundle bytes, or nothing with the reason in `error`.
-    virtual std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> encrypted,
-                                                             std::string& error) const = 0;
+    /// The plain bundle bytes, or why they cannot be had.
+    virtual Base::Result<std::vector<std::uint8_t>> Decrypt(
+        std::span<const std::uint8_t> encrypted) const = 0;
 };
 
 }  // namespace Bundles

@@ -13,11 +13,11 @@ constexpr float TransferShare = 0.9f;
 
 Engine::Routine LoadThroughCache(Net::Uri uri, BundleInfo info, BundleLoader::Result promise) {
     BundleCache cache = BundleCache::Default();
-    std::string error;
     if (!cache.IsCached(info)) {
-        auto request = cache.Download(uri.ToString(), info, error);
-        if (!request)
-            throw std::runtime_error(error);
+        auto download = cache.Download(uri.ToString(), info);
+        if (!download)
+            throw std::runtime_error(download.Message());
+        std::shared_ptr<Net::WebRequest> request = download.Value();
         request->Send();
         while (!request->IsDone()) {
             promise.UpdateProgress(request->DownloadProgress() * TransferShare);
@@ -27,23 +27,22 @@ Engine::Routine LoadThroughCache(Net::Uri uri, BundleInfo info, BundleLoader::Re
             throw std::runtime_error("Downloading the bundle '" + info.FullName() + "' from " +
                                      uri.ToString() + " failed: " + request->ErrorText());
     }
-    auto bundle = cache.Open(info, error);
+    auto bundle = cache.Open(info);
     if (!bundle)
-        throw std::runtime_error(error);
+        throw std::runtime_error(bundle.Message());
     promise.UpdateProgress(1.0f);
-    promise.SetResult(std::move(bundle));
+    promise.SetResult(std::move(bundle).Value());
 }
 
 Engine::Routine LoadIntoMemory(Net::Uri uri, BundleInfo info, BundleLoader::Result promise) {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     co_await Engine::Inline(BundleFetch::Run(
         uri, info, bytes, [promise](float share) { promise.UpdateProgress(share * TransferShare); }));
-    std::string error;
-    auto bundle = Bundle::OpenMemory(std::move(*bytes), info.name, error);
+    auto bundle = Bundle::OpenMemory(std::move(*bytes), info.name);
     if (!bundle)
-        throw std::runtime_error(error);
+        throw std::runtime_error(bundle.Message());
     promise.UpdateProgress(1.0f);
-    promise.SetResult(std::move(bundle));
+    promise.SetResult(std::move(bundle).Value());
 }
 
 }  // namespace

@@ -29,11 +29,10 @@ Base::Status AddressPolicy::Check(const Uri& uri) {
 }
 
 Base::Status AddressPolicy::Check(std::string_view address) {
-    std::string error;
-    auto uri = Uri::Parse(address, &error);
+    auto uri = Uri::Parse(address);
     if (!uri)
-        return Base::Status::Fail("Refused address: " + error);
-    return Check(*uri);
+        return Base::Status::Fail("Refused address: " + uri.Message());
+    return Check(uri.Value());
 }
 
 }  // namespace Net

@@ -8,12 +8,6 @@
 namespace Net {
 namespace {
 
-bool Fail(std::string* error, std::string message) {
-    if (error)
-        *error = std::move(message);
-    return false;
-}
-
 std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
@@ -90,28 +84,24 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::optional<Uri> Uri::Parse(std::string_view text, std::string* error) {
-    if (text.empty()) {
-        Fail(error, "Empty address");
-        return std::nullopt;
-    }
-    if (HasForbiddenChar(text)) {
-        Fail(error, "Address with a blank, control character, '\\' or fragment");
-        return std::nullopt;
-    }
+Base::Result<Uri> Uri::Parse(std::string_view text) {
+    if (text.empty())
+        return Base::Status::Fail("Empty address");
+
+    if (HasForbiddenChar(text))
+        return Base::Status::Fail("Address with a blank, control character, '\\' or fragment");
+
     std::size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0])) ||
-        !std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), IsSchemeChar)) {
-        Fail(error, "Address without a scheme");
-        return std::nullopt;
-    }
+        !std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), IsSchemeChar))
+        return Base::Status::Fail("Address without a scheme");
+
     Uri uri;
     uri.scheme_ = Lower(text.substr(0, colon));
     std::string_view rest = text.substr(colon + 1);
-    if (!rest.starts_with("//")) {
-        Fail(error, "Address without an authority ('" + uri.scheme_ + "://')");
-        return std::nullopt;
-    }
+    if (!rest.starts_with("//"))
+        return Base::Status::Fail("Address without an authority ('" + uri.scheme_ + "://')");
+
     rest.remove_prefix(2);
     std::size_t authorityEnd = rest.find_first_of("/?");
     std::string_view authority = rest.substr(0, authorityEnd);
@@ -124,17 +114,15 @@ std::optional<Uri> Uri::Parse(std::string_view text, std::string* error) {
     std::string_view portText;
     if (authority.starts_with('[')) {
         std::size_t close = authority.find(']');
-        if (close == std::string_view::npos) {
-            Fail(error, "Address with an unclosed IPv6 host");
-            return std::nullopt;
-        }
+        if (close == std::string_view::npos)
+            return Base::Status::Fail("Address with an unclosed IPv6 host");
+
         uri.host_ = Lower(authority.substr(1, close - 1));
         std::string_view after = authority.substr(close + 1);
         if (!after.empty()) {
-            if (!after.starts_with(':')) {
-                Fail(error, "Address with text after its IPv6 host");
-                return std::nullopt;
-            }
+            if (!after.starts_with(':'))
+                return Base::Status::Fail("Address with text after its IPv6 host");
+
             portText = after.substr(1);
         }
     } else {
@@ -146,16 +134,14 @@ std::optional<Uri> Uri::Parse(std::string_view text, std::string* error) {
     if (!portText.empty()) {
         int port = 0;
         auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (ec != std::errc() || end != portText.data() + portText.size() || port < 0 || port > 65535) {
-            Fail(error, "Address with a bad port");
-            return std::nullopt;
-        }
+        if (ec != std::errc() || end != portText.data() + portText.size() || port < 0 || port > 65535)
+            return Base::Status::Fail("Address with a bad port");
+
         uri.port_ = port;
     }
-    if (uri.host_.empty() && uri.scheme_ != "file") {
-        Fail(error, "Address without a host");
-        return std::nullopt;
-    }
+    if (uri.host_.empty() && uri.scheme_ != "file")
+        return Base::Status::Fail("Address without a host");
+
     std::size_t question = rest.find('?');
     uri.path_ = std::string(rest.substr(0, question));
     if (question != std::string_view::npos)
@@ -244,19 +230,17 @@ std::optional<std::filesystem::path> Uri::LocalPath() const {
     return std::filesystem::path(decoded);
 }
 
-std::optional<Uri> Uri::Resolve(std::string_view reference, std::string* error) const {
+Base::Result<Uri> Uri::Resolve(std::string_view reference) const {
     std::size_t colon = reference.find(':');
     std::size_t slash = reference.find('/');
     if (colon != std::string_view::npos && (slash == std::string_view::npos || colon < slash))
-        return Parse(reference, error);
-    if (HasForbiddenChar(reference)) {
-        Fail(error, "Reference with a blank, control character, '\\' or fragment");
-        return std::nullopt;
-    }
-    if (reference.starts_with("//")) {
-        Fail(error, "Network-path references are not resolved");
-        return std::nullopt;
-    }
+        return Parse(reference);
+    if (HasForbiddenChar(reference))
+        return Base::Status::Fail("Reference with a blank, control character, '\\' or fragment");
+
+    if (reference.starts_with("//"))
+        return Base::Status::Fail("Network-path references are not resolved");
+
     Uri result = *this;
     std::size_t question = reference.find('?');
     std::string_view refPath = reference.substr(0, question);

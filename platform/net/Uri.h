@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
+
 namespace Net {
 
 /// An absolute hierarchical address ("https://host:port/path?query", "file:///abs/path"): scheme and host
@@ -12,8 +14,8 @@ namespace Net {
 /// control characters are refused.
 class Uri {
 public:
-    /// The address, or nothing with the reason in `error` when the text is not an absolute address.
-    static std::optional<Uri> Parse(std::string_view text, std::string* error = nullptr);
+    /// The address, or why the text is not an absolute address.
+    static Base::Result<Uri> Parse(std::string_view text);
     /// The "file://" address of an absolute local path (percent-encoded where needed).
     static Uri FromLocalPath(const std::filesystem::path& absolute);
 
@@ -38,7 +40,7 @@ public:
     /// Standard relative-reference resolution: a relative path replaces the last segment of this address's
     /// path (so a base ending in "/" gets it appended), a path starting with "/" replaces the whole path,
     /// "." and ".." segments are removed. An absolute address is parsed as it stands.
-    std::optional<Uri> Resolve(std::string_view reference, std::string* error = nullptr) const;
+    Base::Result<Uri> Resolve(std::string_view reference) const;
 
     bool operator==(const Uri& other) const { return ToString() == other.ToString(); }
 

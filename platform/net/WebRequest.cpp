@@ -94,17 +94,16 @@ void WebRequest::Send() {
     if (sent_ || done_)
         return;
     sent_ = true;
-    std::string error;
-    auto uri = Uri::Parse(url_, &error);
+    auto uri = Uri::Parse(url_);
     if (!uri) {
-        Finish(RequestError::Other, "Refused address: " + error);
+        Finish(RequestError::Other, "Refused address: " + uri.Message());
         return;
     }
-    if (Base::Status allowed = AddressPolicy::Check(*uri); !allowed) {
+    if (Base::Status allowed = AddressPolicy::Check(uri.Value()); !allowed) {
         Finish(RequestError::Other, allowed.Message());
         return;
     }
-    scheme_ = uri->Scheme();
+    scheme_ = uri.Value().Scheme();
     if (!Prepare())
         return;
     HttpClient::Instance().Add(this);

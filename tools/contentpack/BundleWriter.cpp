@@ -24,45 +24,35 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadAllOf(zip_source_t* source, std::string& error) {
-    if (zip_source_open(source) != 0) {
-        error = std::string("Cannot read the archive back: ") + zip_error_strerror(zip_source_error(source));
-        return std::nullopt;
-    }
+Base::Result<std::vector<std::uint8_t>> ReadAllOf(zip_source_t* source) {
+    if (zip_source_open(source) != 0)
+        return Base::Status::Fail(std::string("Cannot read the archive back: ") +
+                                  zip_error_strerror(zip_source_error(source)));
     std::vector<std::uint8_t> bytes;
     std::uint8_t block[1 << 16];
     zip_int64_t n = 0;
     while ((n = zip_source_read(source, block, sizeof block)) > 0)
         bytes.insert(bytes.end(), block, block + n);
     zip_source_close(source);
-    if (n < 0) {
-        error = "Cannot read the archive back";
-        return std::nullopt;
-    }
+    if (n < 0)
+        return Base::Status::Fail("Cannot read the archive back");
     return bytes;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> BundleWriter::Build(std::vector<BundleAsset> assets,
-                                                             std::string& error) {
-    if (assets.empty()) {
-        error = "A bundle holds at least one asset";
-        return std::nullopt;
-    }
+Base::Result<std::vector<std::uint8_t>> BundleWriter::Build(std::vector<BundleAsset> assets) {
+    if (assets.empty())
+        return Base::Status::Fail("A bundle holds at least one asset");
     for (auto& asset : assets) {
         asset.path = Lower(asset.path);
-        if (!Bundles::SafePath::IsSafeRelativePath(asset.path)) {
-            error = "The asset path '" + asset.path + "' is not a safe path";
-            return std::nullopt;
-        }
+        if (!Bundles::SafePath::IsSafeRelativePath(asset.path))
+            return Base::Status::Fail("The asset path '" + asset.path + "' is not a safe path");
     }
     std::sort(assets.begin(), assets.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
     for (std::size_t i = 1; i < assets.size(); ++i) {
-        if (assets[i].path == assets[i - 1].path) {
-            error = "The asset path '" + assets[i].path + "' is given twice";
-            return std::nullopt;
-        }
+        if (assets[i].path == assets[i - 1].path)
+            return Base::Status::Fail("The asset path '" + assets[i].path + "' is given twice");
     }
 
     zip_error_t zerror;
@@ -70,19 +60,20 @@ std::optional<std::vector<std::uint8_t>> BundleWriter::Build(std::vector<BundleA
     zip_source_t* output = zip_source_buffer_create(nullptr, 0, 0, &zerror);
     zip_t* archive = output ? zip_open_from_source(output, ZIP_TRUNCATE, &zerror) : nullptr;
     if (!archive) {
-        error = std::string("Cannot start an archive: ") + zip_error_strerror(&zerror);
+        Base::Status failure =
+            Base::Status::Fail(std::string("Cannot start an archive: ") + zip_error_strerror(&zerror));
         zip_error_fini(&zerror);
         if (output)
             zip_source_free(output);
-        return std::nullopt;
+        return failure;
     }
     zip_error_fini(&zerror);
     zip_source_keep(output);
     auto abandon = [&](const std::string& message) {
-        error = message + ": " + zip_strerror(archive);
+        Base::Status failure = Base::Status::Fail(message + ": " + zip_strerror(archive));
         zip_discard(archive);
         zip_source_free(output);
-        return std::nullopt;
+        return failure;
     };
     for (const auto& asset : assets) {
         zip_source_t* data = zip_source_buffer(archive, asset.bytes.data(), asset.bytes.size(), 0);
@@ -101,34 +92,30 @@ std::optional<std::vector<std::uint8_t>> BundleWriter::Build(std::vector<BundleA
     }
     if (zip_close(archive) != 0)
         return abandon("Cannot write the archive");
-    auto bytes = ReadAllOf(output, error);
+    auto bytes = ReadAllOf(output);
     zip_source_free(output);
     return bytes;
 }
 
-std::optional<Bundles::BundleInfo> BundleWriter::Write(const std::filesystem::path& directory,
-                                                       std::string name, std::string filename,
-                                                       std::vector<BundleAsset> assets, std::string& error) {
-    if (!Bundles::SafePath::IsSafeRelativePath(filename)) {
-        error = "The bundle file name '" + filename + "' is not a safe path";
-        return std::nullopt;
-    }
+Base::Result<Bundles::BundleInfo> BundleWriter::Write(const std::filesystem::path& directory,
+                                                      std::string name, std::string filename,
+                                                      std::vector<BundleAsset> assets) {
+    if (!Bundles::SafePath::IsSafeRelativePath(filename))
+        return Base::Status::Fail("The bundle file name '" + filename + "' is not a safe path");
     Bundles::BundleInfo info;
     info.name = std::move(name);
     info.filename = std::move(filename);
     for (const auto& asset : assets)
         info.assets.push_back(Lower(asset.path));
     std::sort(info.assets.begin(), info.assets.end());
-    auto bytes = Build(std::move(assets), error);
+    auto bytes = Build(std::move(assets));
     if (!bytes)
-        return std::nullopt;
-    if (Base::Status written = Base::Files::WriteAtomic(directory / info.filename, *bytes); !written) {
-        error = written.Message();
-        return std::nullopt;
-    }
-    info.fileSize = static_cast<std::int64_t>(bytes->size());
-    info.hash = VersionHash(*bytes);
-    info.sha256 = Base::Sha256::ToHex(Base::Sha256::Of(*bytes));
+        return bytes.GetStatus();
+    if (Base::Status written = Base::Files::WriteAtomic(directory / info.filename, bytes.Value()); !written)
+        return written;
+    info.fileSize = static_cast<std::int64_t>(bytes.Value().size());
+    info.hash = VersionHash(bytes.Value());
+    info.sha256 = Base::Sha256::ToHex(Base::Sha256::Of(bytes.Value()));
     return info;
 }
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/bundles/BundleInfo.h"
 
 namespace ContentPack {
@@ -23,13 +23,11 @@ class BundleWriter {
 public:
     /// The archive bytes. Refuses an empty bundle, a path that is not safe (`Bundles::SafePath`) and two
     /// assets of one path (ignoring case).
-    static std::optional<std::vector<std::uint8_t>> Build(std::vector<BundleAsset> assets,
-                                                          std::string& error);
+    static Base::Result<std::vector<std::uint8_t>> Build(std::vector<BundleAsset> assets);
 
     /// Writes "<directory>/<filename>" and gives the bundle's manifest entry (size, hashes, asset paths).
-    static std::optional<Bundles::BundleInfo> Write(const std::filesystem::path& directory, std::string name,
-                                                    std::string filename, std::vector<BundleAsset> assets,
-                                                    std::string& error);
+    static Base::Result<Bundles::BundleInfo> Write(const std::filesystem::path& directory, std::string name,
+                                                   std::string filename, std::vector<BundleAsset> assets);
 
     /// The version hash of a bundle file: the first 16 bytes of its SHA-256, in lower-case hex.
     static std::string VersionHash(std::span<const std::uint8_t> bundle);

@@ -80,8 +80,8 @@ public:
     using LoaderBuilder::LoaderBuilder;
     std::unique_ptr<Bundles::BundleLoader> Create(Bundles::BundleManager&,
                                                   const Bundles::BundleInfo& info) override {
-        return std::make_unique<Bundles::WebRequestBundleLoader>(*BaseUri().Resolve(info.filename), info,
-                                                                 true);
+        return std::make_unique<Bundles::WebRequestBundleLoader>(BaseUri().Resolve(info.filename).Value(),
+                                                                 info, true);
     }
 };
 
@@ -287,18 +287,16 @@ TEST_F(BrimlowGameClientTest, BundleResourcesAreBuiltOnceAndScenesLoadWithActiva
 
 TEST_F(BrimlowGameClientTest, BundleScenesLoadFromRealBundlesOnceActivationIsAllowed) {
     const std::string scene = R"({"scene": "Diorama100033", "objects": [{"name": "VoxelDioramaWorld"}]})";
-    std::string error;
     auto info = ContentPack::BundleWriter::Write(dataDir / "tree", "bundle100033_diorama",
                                                  "bundle100033_diorama.bundle",
                                                  {{"DynamicAssets/Bundle100033_Diorama/Diorama100033.json",
-                                                   std::vector<std::uint8_t>(scene.begin(), scene.end())}},
-                                                 error);
-    ASSERT_TRUE(info) << error;
-    auto manifest = Bundles::BundleManifest::Create("12", {*info}, error);
-    ASSERT_TRUE(manifest) << error;
+                                                   std::vector<std::uint8_t>(scene.begin(), scene.end())}});
+    ASSERT_TRUE(info) << info.Message();
+    auto manifest = Bundles::BundleManifest::Create("12", {info.Value()});
+    ASSERT_TRUE(manifest) << manifest.Message();
     Engine::Ref<BrimlowGameClient> client = Client();
-    client->SetBundleResourcesFactory(
-        std::make_shared<TreeFactory>(manifest, *Net::Uri::FromLocalPath(dataDir / "tree").Resolve("tree/")));
+    client->SetBundleResourcesFactory(std::make_shared<TreeFactory>(
+        manifest.Value(), Net::Uri::FromLocalPath(dataDir / "tree").Resolve("tree/").Value()));
 
     Mvvm::SceneLoadingResult result = client->LoadSceneAsyncFromBundle(
         "DynamicAssets/Bundle100033_Diorama/Diorama100033.json", Engine::LoadSceneMode::Additive);

@@ -38,11 +38,12 @@ std::vector<std::uint8_t> RawZip(const std::vector<std::string>& names) {
 }
 
 TEST(BundleArchiveTest, AssetsReadBackByPathIgnoringCase) {
+    auto bytes = ContentPack::BundleWriter::Build(SampleAssets());
+    ASSERT_TRUE(bytes) << bytes.Message();
+    auto opened = Bundles::Bundle::OpenMemory(bytes.Value(), "table");
+    ASSERT_TRUE(opened) << opened.Message();
+    std::shared_ptr<Bundles::Bundle> bundle = opened.Value();
     std::string error;
-    auto bytes = ContentPack::BundleWriter::Build(SampleAssets(), error);
-    ASSERT_TRUE(bytes) << error;
-    auto bundle = Bundles::Bundle::OpenMemory(*bytes, "table", error);
-    ASSERT_TRUE(bundle) << error;
     EXPECT_EQ(bundle->Name(), "table");
     EXPECT_EQ(bundle->GetAllAssetNames(),
               (std::vector<std::string>{"dynamicassets/bundle000_table/datatable/itemtable.bytes",
@@ -62,10 +63,9 @@ TEST(BundleArchiveTest, AssetsReadBackByPathIgnoringCase) {
 }
 
 TEST(BundleArchiveTest, OpeningRefusesDamagedAndUnsafeArchives) {
-    std::string error;
-    auto good = ContentPack::BundleWriter::Build(SampleAssets(), error);
-    ASSERT_TRUE(good) << error;
-    auto truncated = *good;
+    auto good = ContentPack::BundleWriter::Build(SampleAssets());
+    ASSERT_TRUE(good) << good.Message();
+    auto truncated = good.Value();
     truncated.resize(truncated.size() - 30);
     struct Case {
         const char* what;
@@ -80,20 +80,20 @@ TEST(BundleArchiveTest, OpeningRefusesDamagedAndUnsafeArchives) {
         {"two entries of one path", RawZip({"A/b.json", "a/B.json"})},
     };
     for (auto& c : cases) {
-        error.clear();
-        EXPECT_FALSE(Bundles::Bundle::OpenMemory(c.bytes, "x", error)) << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
+        auto opened = Bundles::Bundle::OpenMemory(c.bytes, "x");
+        EXPECT_FALSE(opened) << c.what;
+        EXPECT_FALSE(opened.Message().empty()) << c.what;
     }
 }
 
 TEST(BundleArchiveTest, ADamagedEntryFailsItsRead) {
+    auto bytes = ContentPack::BundleWriter::Build({{"a.bytes", Pattern(100'000, 3)}});
+    ASSERT_TRUE(bytes) << bytes.Message();
+    bytes.Value()[bytes.Value().size() / 2] ^= 0x40;  // inside the deflated data
+    auto bundle = Bundles::Bundle::OpenMemory(bytes.Value(), "x");
+    ASSERT_TRUE(bundle) << bundle.Message();
     std::string error;
-    auto bytes = ContentPack::BundleWriter::Build({{"a.bytes", Pattern(100'000, 3)}}, error);
-    ASSERT_TRUE(bytes) << error;
-    (*bytes)[bytes->size() / 2] ^= 0x40;  // inside the deflated data
-    auto bundle = Bundles::Bundle::OpenMemory(*bytes, "x", error);
-    ASSERT_TRUE(bundle) << error;
-    EXPECT_FALSE(bundle->Read("a.bytes", &error));
+    EXPECT_FALSE(bundle.Value()->Read("a.bytes", &error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -1,9 +1,8 @@
 #include "platform/bundles/BundleCache.h"
 
-#include "platform/engine/Settings.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/engine/Settings.h"
 #include "tests/platform/bundles/BundleFixture.h"
 
 namespace BundleTests {
@@ -15,11 +14,11 @@ class BundleCacheTest : public BundleFixture {
 protected:
     /// Downloads the bundle into the cache; the request once done.
     std::shared_ptr<Net::WebRequest> Download(const Bundles::BundleInfo& info) {
-        std::string error;
-        auto request = cache.Download(HttpBase().Resolve(info.filename)->ToString(), info, error);
-        EXPECT_TRUE(request) << error;
-        if (!request)
+        auto download = cache.Download(HttpBase().Resolve(info.filename).Value().ToString(), info);
+        EXPECT_TRUE(download) << download.Message();
+        if (!download)
             return nullptr;
+        std::shared_ptr<Net::WebRequest> request = download.Value();
         request->Send();
         EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
         return request;
@@ -55,11 +54,10 @@ TEST_F(BundleCacheTest, DownloadedBundleIsCachedUnderItsHashAndOpens) {
     EXPECT_FALSE(cache.IsCached(info.filename, std::string(32, '0')));
     EXPECT_EQ(cache.CachedVersions("table.bundle"), std::vector<std::string>{info.hash});
     EXPECT_EQ(CachedFiles(), std::vector<std::filesystem::path>{*cache.PathOf(info.filename, info.hash)});
-    std::string error;
-    auto bundle = cache.Open(info, error);
-    ASSERT_TRUE(bundle) << error;
+    auto bundle = cache.Open(info);
+    ASSERT_TRUE(bundle) << bundle.Message();
     std::string readError;
-    EXPECT_EQ(bundle->Read("dynamicassets/t/playertable.bytes", &readError), Pattern(90'000));
+    EXPECT_EQ(bundle.Value()->Read("dynamicassets/t/playertable.bytes", &readError), Pattern(90'000));
 
     // A second version sits beside the first.
     auto next = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Pattern(90'000, 9)}});
@@ -109,9 +107,9 @@ TEST_F(BundleCacheTest, NamesThatAreNoSafePathNeverBecomePaths) {
     info.sha256 = std::string(64, 'a');
     for (const char* filename : {"../../escape.bundle", "/etc/passwd", "a\\b", ""}) {
         info.filename = filename;
-        std::string error;
-        EXPECT_FALSE(cache.Download(server.BaseUrl() + "/x", info, error)) << filename;
-        EXPECT_FALSE(error.empty());
+        auto download = cache.Download(server.BaseUrl() + "/x", info);
+        EXPECT_FALSE(download) << filename;
+        EXPECT_FALSE(download.Message().empty());
         EXPECT_FALSE(cache.PathOf(filename, info.hash)) << filename;
         EXPECT_FALSE(cache.IsCached(filename, info.hash));
     }

@@ -26,32 +26,30 @@ std::vector<std::uint8_t> Pattern(std::size_t size, unsigned seed) {
 std::unique_ptr<Bundles::BundleLoader> WebLoaderBuilder::Create(Bundles::BundleManager&,
                                                                 const Bundles::BundleInfo& info) {
     ++created;
-    return std::make_unique<Bundles::WebRequestBundleLoader>(*BaseUri().Resolve(info.filename), info,
+    return std::make_unique<Bundles::WebRequestBundleLoader>(BaseUri().Resolve(info.filename).Value(), info,
                                                              useCache_);
 }
 
 Bundles::BundleInfo BundleFixture::AddBundle(const std::string& name,
                                              std::vector<ContentPack::BundleAsset> assets) {
-    std::string error;
-    auto info = ContentPack::BundleWriter::Write(tree, name, name + ".bundle", std::move(assets), error);
-    EXPECT_TRUE(info) << error;
+    auto info = ContentPack::BundleWriter::Write(tree, name, name + ".bundle", std::move(assets));
+    EXPECT_TRUE(info) << info.Message();
     if (!info)
         return {};
     server.ServeDirectory(tree.parent_path());
-    return *info;
+    return info.Value();
 }
 
 std::shared_ptr<const Bundles::BundleManifest> BundleFixture::Manifest(
     std::vector<Bundles::BundleInfo> bundles, std::string version) {
-    std::string error;
-    auto manifest = Bundles::BundleManifest::Create(std::move(version), std::move(bundles), error);
-    EXPECT_TRUE(manifest) << error;
-    return manifest;
+    auto manifest = Bundles::BundleManifest::Create(std::move(version), std::move(bundles));
+    EXPECT_TRUE(manifest) << manifest.Message();
+    return manifest.ValueOr(nullptr);
 }
 
 Net::Uri BundleFixture::FileBase() const {
     auto uri = Net::Uri::FromLocalPath(tree);
-    return *uri.Resolve(tree.filename().string() + "/");
+    return uri.Resolve(tree.filename().string() + "/").Value();
 }
 
 bool BundleFixture::RunUntil(const std::function<bool()>& done, double seconds) {

@@ -39,7 +39,7 @@ protected:
     std::shared_ptr<const Bundles::BundleManifest> Manifest(std::vector<Bundles::BundleInfo> bundles,
                                                             std::string version = "12");
 
-    Net::Uri HttpBase() const { return *Net::Uri::Parse(server.BaseUrl() + "/12/"); }
+    Net::Uri HttpBase() const { return Net::Uri::Parse(server.BaseUrl() + "/12/").Value(); }
     Net::Uri FileBase() const;
 
     /// Runs frames until the predicate holds (real time bounded: transfers are real).

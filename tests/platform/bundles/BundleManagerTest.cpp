@@ -20,8 +20,7 @@ using Fault = TestSupport::LoopbackHttpServer::Fault;
 class XorDecryptor : public Bundles::IStreamDecryptor {
 public:
     const std::string& AlgorithmName() const override { return name_; }
-    std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> encrypted,
-                                                     std::string&) const override {
+    Base::Result<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> encrypted) const override {
         std::vector<std::uint8_t> plain(encrypted.begin(), encrypted.end());
         for (auto& b : plain)
             b ^= 0x5C;
@@ -60,7 +59,7 @@ protected:
 
 TEST_F(BundleLoaderTest, WebLoaderFillsTheCacheOnceAndReadsFromItAfterwards) {
     auto info = AddBundle("bundle100033_diorama", assets);
-    Bundles::WebRequestBundleLoader loader(*HttpBase().Resolve(info.filename), info, true);
+    Bundles::WebRequestBundleLoader loader(HttpBase().Resolve(info.filename).Value(), info, true);
     std::string error;
     auto bundle = LoadWith(loader, &error);
     ASSERT_TRUE(bundle) << error;
@@ -76,7 +75,7 @@ TEST_F(BundleLoaderTest, WebLoaderFillsTheCacheOnceAndReadsFromItAfterwards) {
 
 TEST_F(BundleLoaderTest, WebLoaderReadsAFileTreeToo) {
     auto info = AddBundle("table", assets);
-    Bundles::WebRequestBundleLoader loader(*FileBase().Resolve(info.filename), info, true);
+    Bundles::WebRequestBundleLoader loader(FileBase().Resolve(info.filename).Value(), info, true);
     std::string error;
     ASSERT_TRUE(LoadWith(loader, &error)) << error;
     EXPECT_TRUE(Bundles::BundleCache::Default().IsCached(info));
@@ -85,7 +84,7 @@ TEST_F(BundleLoaderTest, WebLoaderReadsAFileTreeToo) {
 
 TEST_F(BundleLoaderTest, WebLoaderWithoutTheCacheChecksTheDownloadInMemory) {
     auto info = AddBundle("table", assets);
-    Bundles::WebRequestBundleLoader loader(*HttpBase().Resolve(info.filename), info, false);
+    Bundles::WebRequestBundleLoader loader(HttpBase().Resolve(info.filename).Value(), info, false);
     for (Fault fault : {Fault::WrongDigest, Fault::WrongSize, Fault::ShortBody}) {
         server.SetFault("/12/table.bundle", fault);
         std::string error;
@@ -98,7 +97,7 @@ TEST_F(BundleLoaderTest, WebLoaderWithoutTheCacheChecksTheDownloadInMemory) {
     EXPECT_FALSE(Bundles::BundleCache::Default().IsCached(info)) << "the cache stays out of it";
 
     // A local copy is held to the same manifest entry.
-    Bundles::WebRequestBundleLoader local(*FileBase().Resolve(info.filename), info, false);
+    Bundles::WebRequestBundleLoader local(FileBase().Resolve(info.filename).Value(), info, false);
     ASSERT_TRUE(LoadWith(local, &error)) << error;
     auto bytes = Base::Files::ReadAll(tree / info.filename);
     ASSERT_TRUE(bytes);
@@ -110,22 +109,22 @@ TEST_F(BundleLoaderTest, WebLoaderWithoutTheCacheChecksTheDownloadInMemory) {
 
 TEST_F(BundleLoaderTest, FileLoaderOpensALocalCopy) {
     auto info = AddBundle("table", assets);
-    Bundles::FileBundleLoader loader(*FileBase().Resolve(info.filename), info);
+    Bundles::FileBundleLoader loader(FileBase().Resolve(info.filename).Value(), info);
     std::string error;
     auto bundle = LoadWith(loader, &error);
     ASSERT_TRUE(bundle) << error;
     EXPECT_TRUE(bundle->Exists("DynamicAssets/D/Scene.json"));
 
-    Bundles::FileBundleLoader missing(*FileBase().Resolve("missing.bundle"), info);
+    Bundles::FileBundleLoader missing(FileBase().Resolve("missing.bundle").Value(), info);
     EXPECT_FALSE(LoadWith(missing, &error));
     EXPECT_NE(error.find("Cannot open"), std::string::npos) << error;
 }
 
 TEST_F(BundleLoaderTest, DecryptingLoaderOpensWhatItDecrypts) {
+    auto plain = ContentPack::BundleWriter::Build(assets);
+    ASSERT_TRUE(plain) << plain.Message();
+    auto encrypted = plain.Value();
     std::string error;
-    auto plain = ContentPack::BundleWriter::Build(assets, error);
-    ASSERT_TRUE(plain) << error;
-    auto encrypted = *plain;
     for (auto& b : encrypted)
         b ^= 0x5C;
     ASSERT_TRUE(Base::Files::WriteAtomic(tree / "secret.bundle", encrypted));
@@ -140,13 +139,13 @@ TEST_F(BundleLoaderTest, DecryptingLoaderOpensWhatItDecrypts) {
 
     auto decryptor = std::make_shared<XorDecryptor>();
     for (const Net::Uri& base : {FileBase(), HttpBase()}) {
-        Bundles::CryptographBundleLoader loader(*base.Resolve(info.filename), info, decryptor);
+        Bundles::CryptographBundleLoader loader(base.Resolve(info.filename).Value(), info, decryptor);
         auto bundle = LoadWith(loader, &error);
         ASSERT_TRUE(bundle) << base.ToString() << ": " << error;
         EXPECT_EQ(bundle->Read("dynamicassets/d/big.bytes", &error), Pattern(150'000));
     }
     // Read as a plain bundle, the encrypted bytes are no archive.
-    Bundles::FileBundleLoader plainLoader(*FileBase().Resolve(info.filename), info);
+    Bundles::FileBundleLoader plainLoader(FileBase().Resolve(info.filename).Value(), info);
     EXPECT_FALSE(LoadWith(plainLoader, &error));
 }
 

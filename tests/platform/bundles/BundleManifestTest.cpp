@@ -39,9 +39,9 @@ TEST(SafePathTest, AcceptsOnlyPlainSegments) {
 }
 
 TEST(BundleManifestTest, ReadsBundlesAndFindsAssetsIgnoringCase) {
-    std::string error;
-    auto manifest = Bundles::BundleManifest::Parse(ValidManifest().dump(), error);
-    ASSERT_TRUE(manifest) << error;
+    auto parsed = Bundles::BundleManifest::Parse(ValidManifest().dump());
+    ASSERT_TRUE(parsed) << parsed.Message();
+    auto manifest = parsed.Value();
     EXPECT_EQ(manifest->Version(), "12");
     ASSERT_EQ(manifest->GetAll().size(), 2u);
     EXPECT_EQ(manifest->GetAll()[1].name, "bundle100033_diorama");
@@ -57,14 +57,13 @@ TEST(BundleManifestTest, ReadsBundlesAndFindsAssetsIgnoringCase) {
 }
 
 TEST(BundleManifestTest, WriterOutputReadsBackToTheSameBytes) {
-    std::string error;
-    auto manifest = Bundles::BundleManifest::Parse(ValidManifest().dump(), error);
-    ASSERT_TRUE(manifest) << error;
-    std::string text = ContentPack::ManifestWriter::ToJson(*manifest);
-    auto again = Bundles::BundleManifest::Parse(text, error);
-    ASSERT_TRUE(again) << error;
-    EXPECT_EQ(ContentPack::ManifestWriter::ToJson(*again), text);
-    EXPECT_EQ(again->GetAll()[0].assets, manifest->GetAll()[0].assets);
+    auto manifest = Bundles::BundleManifest::Parse(ValidManifest().dump());
+    ASSERT_TRUE(manifest) << manifest.Message();
+    std::string text = ContentPack::ManifestWriter::ToJson(*manifest.Value());
+    auto again = Bundles::BundleManifest::Parse(text);
+    ASSERT_TRUE(again) << again.Message();
+    EXPECT_EQ(ContentPack::ManifestWriter::ToJson(*again.Value()), text);
+    EXPECT_EQ(again.Value()->GetAll()[0].assets, manifest.Value()->GetAll()[0].assets);
 }
 
 TEST(BundleManifestTest, RefusesAnythingOutsideTheFormat) {
@@ -118,9 +117,9 @@ TEST(BundleManifestTest, RefusesAnythingOutsideTheFormat) {
     for (const auto& c : cases) {
         Json manifest = ValidManifest();
         c.change(manifest);
-        std::string error;
-        EXPECT_FALSE(Bundles::BundleManifest::Parse(manifest.dump(), error)) << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
+        auto parsed = Bundles::BundleManifest::Parse(manifest.dump());
+        EXPECT_FALSE(parsed) << c.what;
+        EXPECT_FALSE(parsed.Message().empty()) << c.what;
     }
 }
 
@@ -130,21 +129,20 @@ TEST(BundleManifestTest, RefusesMalformedAndAmbiguousTexts) {
          {std::string(), std::string("not json"), std::string("[]"), std::string(R"({"version":"1")"),
           std::string(R"({"version":"1","version":"2","bundles":[]})"), deep,
           std::string("{\"version\":\"\xff\"}")}) {
-        std::string error;
-        EXPECT_FALSE(Bundles::BundleManifest::Parse(text, error)) << text.substr(0, 40);
-        EXPECT_FALSE(error.empty());
+        auto parsed = Bundles::BundleManifest::Parse(text);
+        EXPECT_FALSE(parsed) << text.substr(0, 40);
+        EXPECT_FALSE(parsed.Message().empty());
     }
-    std::string error;
     std::string huge(Bundles::BundleManifest::MaxTextBytes + 1, ' ');
-    EXPECT_FALSE(Bundles::BundleManifest::Parse(huge, error));
-    EXPECT_NE(error.find("longer"), std::string::npos) << error;
+    auto parsed = Bundles::BundleManifest::Parse(huge);
+    EXPECT_FALSE(parsed);
+    EXPECT_NE(parsed.Message().find("longer"), std::string::npos) << parsed.Message();
 }
 
 TEST(BundleManifestTest, AnEmptyManifestIsValid) {
-    std::string error;
-    auto manifest = Bundles::BundleManifest::Parse(R"({"version": "1", "bundles": []})", error);
-    ASSERT_TRUE(manifest) << error;
-    EXPECT_TRUE(manifest->GetAll().empty());
+    auto manifest = Bundles::BundleManifest::Parse(R"({"version": "1", "bundles": []})");
+    ASSERT_TRUE(manifest) << manifest.Message();
+    EXPECT_TRUE(manifest.Value()->GetAll().empty());
 }
 
 }  // namespace

@@ -7,33 +7,34 @@
 namespace {
 
 TEST(UriTest, ParsesTheParts) {
-    auto uri = Net::Uri::Parse("HTTPS://Cdn.Example.com:8443/Brimlow/Live/PatchInfo.json?1700000000");
-    ASSERT_TRUE(uri);
-    EXPECT_EQ(uri->Scheme(), "https");
-    EXPECT_EQ(uri->Host(), "cdn.example.com");
-    EXPECT_EQ(uri->Port(), 8443);
-    EXPECT_EQ(uri->Path(), "/Brimlow/Live/PatchInfo.json");
-    EXPECT_EQ(uri->Query(), "1700000000");
-    EXPECT_EQ(uri->ToString(), "https://cdn.example.com:8443/Brimlow/Live/PatchInfo.json?1700000000");
+    auto parsed = Net::Uri::Parse("HTTPS://Cdn.Example.com:8443/Brimlow/Live/PatchInfo.json?1700000000");
+    ASSERT_TRUE(parsed) << parsed.Message();
+    const Net::Uri& uri = parsed.Value();
+    EXPECT_EQ(uri.Scheme(), "https");
+    EXPECT_EQ(uri.Host(), "cdn.example.com");
+    EXPECT_EQ(uri.Port(), 8443);
+    EXPECT_EQ(uri.Path(), "/Brimlow/Live/PatchInfo.json");
+    EXPECT_EQ(uri.Query(), "1700000000");
+    EXPECT_EQ(uri.ToString(), "https://cdn.example.com:8443/Brimlow/Live/PatchInfo.json?1700000000");
 
     auto v6 = Net::Uri::Parse("http://[::1]:80/x");
     ASSERT_TRUE(v6);
-    EXPECT_EQ(v6->Host(), "::1");
-    EXPECT_EQ(v6->ToString(), "http://[::1]:80/x");
+    EXPECT_EQ(v6.Value().Host(), "::1");
+    EXPECT_EQ(v6.Value().ToString(), "http://[::1]:80/x");
 
     auto file = Net::Uri::Parse("file:///srv/content/a.bundle");
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->Host(), "");
-    EXPECT_EQ(file->Path(), "/srv/content/a.bundle");
+    EXPECT_EQ(file.Value().Host(), "");
+    EXPECT_EQ(file.Value().Path(), "/srv/content/a.bundle");
 }
 
 TEST(UriTest, RefusesTextsThatAreNoAbsoluteAddress) {
     for (const char* text : {"", "PatchInfo.json", "/abs/path", "1http://x/", "http:/x", "http://",
                              "http://host:99999/", "http://host:port/", "http://[::1/", "http://a b/",
                              "http://host/a#frag", "http://host/a\\b", "mailto:someone@example.com"}) {
-        std::string error;
-        EXPECT_FALSE(Net::Uri::Parse(text, &error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
+        auto uri = Net::Uri::Parse(text);
+        EXPECT_FALSE(uri) << text;
+        EXPECT_FALSE(uri.Message().empty()) << text;
     }
 }
 
@@ -57,9 +58,9 @@ TEST(UriTest, ResolvesReferencesTheStandardWay) {
     for (const auto& c : cases) {
         auto base = Net::Uri::Parse(c.base);
         ASSERT_TRUE(base) << c.base;
-        auto resolved = base->Resolve(c.reference);
-        ASSERT_TRUE(resolved) << c.reference;
-        EXPECT_EQ(resolved->ToString(), c.expected) << c.base << " + " << c.reference;
+        auto resolved = base.Value().Resolve(c.reference);
+        ASSERT_TRUE(resolved) << c.reference << ": " << resolved.Message();
+        EXPECT_EQ(resolved.Value().ToString(), c.expected) << c.base << " + " << c.reference;
     }
 }
 
@@ -69,10 +70,10 @@ TEST(UriTest, LocalPathsRoundTripThroughFileAddresses) {
     EXPECT_EQ(uri.ToString(), "file:///tmp/Brimlow%20content/100%25%20done/a.bundle");
     auto again = Net::Uri::Parse(uri.ToString());
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->LocalPath(), path);
-    EXPECT_FALSE(Net::Uri::Parse("file:///a%2")->LocalPath());
-    EXPECT_FALSE(Net::Uri::Parse("file:///a%00b")->LocalPath());
-    EXPECT_FALSE(Net::Uri::Parse("https://h/a")->LocalPath());
+    EXPECT_EQ(again.Value().LocalPath(), path);
+    EXPECT_FALSE(Net::Uri::Parse("file:///a%2").Value().LocalPath());
+    EXPECT_FALSE(Net::Uri::Parse("file:///a%00b").Value().LocalPath());
+    EXPECT_FALSE(Net::Uri::Parse("https://h/a").Value().LocalPath());
 }
 
 TEST(UriTest, KnowsLoopbackHosts) {
@@ -95,7 +96,7 @@ TEST(UriTest, KnowsLoopbackHosts) {
     for (const auto& c : cases) {
         auto uri = Net::Uri::Parse(c.address);
         ASSERT_TRUE(uri) << c.address;
-        EXPECT_EQ(uri->IsLoopback(), c.loopback) << c.address;
+        EXPECT_EQ(uri.Value().IsLoopback(), c.loopback) << c.address;
     }
 }
 
