@@ -1,6 +1,7 @@
 #include "platform/bundles/BundleResources.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
@@ -36,6 +37,33 @@ BundleLoader::Result BundleResources::LoadBundleOfAsset(std::string_view file) {
         return failed;
     }
     return manager_.LoadBundle(info->bundleName);
+}
+
+IBundleResources::SpriteAtlasLoad BundleResources::LoadSpriteAtlasAsync(std::string_view path) {
+    SpriteAtlasLoad result = SpriteAtlasLoad::Create();
+    std::string file = Engine::SpriteAtlas::FileFor(path);
+    BundleLoader::Result bundle = LoadBundleOfAsset(file);
+    bundle.OnProgress([result](float progress) { result.UpdateProgress(progress); });
+    bundle.OnCompleted([result, file](const Mvvm::AsyncResult<std::shared_ptr<Bundle>>& loaded) {
+        if (loaded.Exception()) {
+            result.SetException(loaded.Exception());
+            return;
+        }
+        const std::shared_ptr<Bundle>& source = loaded.Result();
+        if (!source->Exists(file)) {
+            result.SetResult(nullptr);
+            return;
+        }
+        std::string error;
+        auto atlas = Engine::Assets::Load<Engine::SpriteAtlas>(source, file, &error);
+        if (!atlas) {
+            result.SetException(std::runtime_error(error.empty() ? "Cannot read the atlas " + file : error));
+            return;
+        }
+        result.UpdateProgress(1.0f);
+        result.SetResult(std::move(atlas));
+    });
+    return result;
 }
 
 Mvvm::SceneLoadingResult BundleResources::LoadSceneAsync(std::string_view path, Engine::LoadSceneMode mode) {

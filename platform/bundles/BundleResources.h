@@ -19,6 +19,7 @@ public:
     /// Sets the manifest of both the path parser and the bundle manager.
     void SetManifest(std::shared_ptr<const BundleManifest> manifest) override;
     BundleLoader::Result LoadBundleOfAsset(std::string_view file) override;
+    SpriteAtlasLoad LoadSpriteAtlasAsync(std::string_view path) override;
 
     /// Loads a scene by its asset path ("DynamicAssets/Bundle100033_Diorama/Diorama100033", with or without
     /// ".json"); the scene is named after the file, without the extension.

@@ -9,6 +9,7 @@
 #include "platform/bundles/BundleLoader.h"
 #include "platform/bundles/BundleManifest.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/SpriteAtlas.h"
 #include "platform/mvvm/IResources.h"
 #include "platform/mvvm/NotFoundException.h"
 
@@ -24,6 +25,12 @@ public:
     /// Loads the bundle holding an asset file (a path as the asset type's `FileFor` gives it). Fails with
     /// Mvvm::NotFoundException when no bundle of the manifest holds it.
     virtual BundleLoader::Result LoadBundleOfAsset(std::string_view file) = 0;
+
+    using SpriteAtlasLoad = Mvvm::ProgressResult<float, std::shared_ptr<Engine::SpriteAtlas>>;
+    /// Starts loading the sprite atlas at an asset path from the bundle that holds it. The result completes
+    /// on the main thread with the atlas, or with none when that bundle holds no atlas at the path, and fails
+    /// with the reason when the bundle cannot be had or read.
+    virtual SpriteAtlasLoad LoadSpriteAtlasAsync(std::string_view path) = 0;
 
     /// The name of the bundle holding an asset file, or nothing.
     std::optional<std::string> BundleNameOfAsset(std::string_view file) const {

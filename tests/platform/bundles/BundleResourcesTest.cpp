@@ -8,7 +8,9 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/mvvm/NotFoundException.h"
 #include "tests/platform/bundles/BundleFixture.h"
 
@@ -114,6 +116,39 @@ TEST_F(BundleResourcesTest, SceneLoadsAdditivelyAndWaitsForActivation) {
     ASSERT_NE(statue, nullptr);
     EXPECT_TRUE(statue->SharedMaterial()) << "the scene's material came from the bundle";
     EXPECT_EQ(result.Progress(), 1.0f);
+}
+
+TEST_F(BundleResourcesTest, SpriteAtlasesLoadWithTheirPage) {
+    Engine::Texture2D page(8, 4);
+    page.Set(6, 1, Engine::Color32(255, 0, 0, 255));
+    const std::string atlas = R"({"version": 1, "page": "Thumbs.png", "sprites": [
+        {"name": "diorama_100033_colored", "rect": [0, 0, 4, 4]},
+        {"name": "diorama_100033_notcolored", "rect": [4, 0, 4, 4]}]})";
+    auto thumbs = AddBundle("bundle100034_diorama",
+                            {{"DynamicAssets/Bundle100034_Diorama/Thumbs.spriteatlas", Bytes(atlas)},
+                             {"DynamicAssets/Bundle100034_Diorama/Thumbs.png", page.EncodePng()}});
+    Bundles::BundleResources resources(Manifest({table, scene, objects, thumbs}),
+                                       std::make_shared<WebLoaderBuilder>(HttpBase(), true));
+    auto loaded = resources.LoadSpriteAtlasAsync("DynamicAssets/Bundle100034_Diorama/Thumbs");
+    ASSERT_TRUE(RunUntil([&] { return loaded.IsDone(); }));
+    ASSERT_FALSE(loaded.Exception()) << loaded.ErrorMessage();
+    ASSERT_TRUE(loaded.Result());
+    EXPECT_EQ(loaded.Result()->GetSpriteCount(), 2);
+    ASSERT_TRUE(loaded.Result()->GetSprite("diorama_100033_notcolored"));
+    EXPECT_EQ(loaded.Result()->Texture()->At(6, 1), Engine::Color32(255, 0, 0, 255));
+
+    auto elsewhere = resources.LoadSpriteAtlasAsync("DynamicAssets/Nowhere/Thumbs");
+    ASSERT_TRUE(elsewhere.IsDone());
+    EXPECT_TRUE(elsewhere.ExceptionAs<Mvvm::NotFoundException>());
+
+    // A manifest that lists an atlas its bundle lacks: the load ends with no atlas.
+    auto listed = table;
+    listed.assets.push_back("dynamicassets/bundle000_table/missing.spriteatlas");
+    resources.SetManifest(Manifest({listed, scene, objects, thumbs}));
+    auto missing = resources.LoadSpriteAtlasAsync("DynamicAssets/Bundle000_Table/Missing");
+    ASSERT_TRUE(RunUntil([&] { return missing.IsDone(); }));
+    ASSERT_FALSE(missing.Exception()) << missing.ErrorMessage();
+    EXPECT_FALSE(missing.Result());
 }
 
 TEST_F(BundleResourcesTest, LoadsFailForMissingAssetsAndBrokenBundles) {
