@@ -3,8 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 
 namespace Engine {
 namespace {

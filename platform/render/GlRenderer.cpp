@@ -10,7 +10,6 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
 #include "platform/render/CanvasPass.h"
 #include "platform/render/DigitAtlas.h"
 #include "platform/render/ShaderProgram.h"
@@ -142,19 +141,16 @@ void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     std::vector<Item> items;
-    Engine::World::ForEachActiveComponent([&](Engine::Component* component) {
-        auto* renderer = dynamic_cast<Engine::MeshRenderer*>(component);
-        if (!renderer || !renderer->IsEnabled())
-            return;
+    for (Engine::MeshRenderer* renderer : Engine::MeshRenderer::ActiveRenderers()) {
         auto* filter = renderer->GetComponent<Engine::MeshFilter>();
         if (!filter || !filter->SharedMesh())
-            return;
+            continue;
         auto material = renderer->SharedMaterial();
         if (!material)
-            return;
+            continue;
         items.push_back(
             {renderer, filter->SharedMesh(), std::move(material), renderer->GetGameObject()->Layer()});
-    });
+    }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.material->RenderQueue() < b.material->RenderQueue();
     });
