@@ -79,6 +79,10 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
     Detail::SetWait(h, WaitKind::RealTime, Time::GetRealtimeSinceStartupAsDouble() + seconds, {});
 }
 
+bool Coroutine::State::EndedBeforeThisFrame() const {
+    return finished && endFrame < Time::GetFrameCount();
+}
+
 bool Coroutine::IsRunning() const {
     return state_ && !state_->finished;
 }
@@ -183,6 +187,7 @@ void RoutineScheduler::Cancel(RoutineTask& task) {
     }
     if (task.state) {
         task.state->finished = true;
+        task.state->endFrame = Time::GetFrameCount();
         task.state->task = nullptr;
     }
     task.cancelled = true;
