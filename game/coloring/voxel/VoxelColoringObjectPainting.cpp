@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/coloring/voxel/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelFaceState.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshCollider.h"
@@ -27,13 +28,13 @@ VoxelColoringObject::PaintOutcome VoxelColoringObject::PaintVoxel(const Voxel& v
     PaintOutcome outcome;
     std::vector<Engine::Color>& colors = meshColorsList[voxel.chunkIndex];
     const Engine::Color& rgb = voxelColoringStructure->colorPalettes[voxel.paletteIndex];
-    const Engine::Color colored(rgb.r, rgb.g, rgb.b, 1.0f);
+    const Engine::Color colored(rgb.r, rgb.g, rgb.b, VoxelFaceState::ColoredAlpha);
     for (std::uint16_t start : voxel.meshVertexStartIndices) {
         if (static_cast<std::size_t>(start) + 4 > colors.size()) {
             Engine::Debug::LogWarning(FaceOutsideWarning);
             continue;
         }
-        if (colors[start].a == 1.0f) {
+        if (colors[start].a == VoxelFaceState::ColoredAlpha) {
             outcome.reachedEnd = false;
             return outcome;
         }
