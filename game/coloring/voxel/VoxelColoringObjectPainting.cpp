@@ -150,19 +150,7 @@ bool VoxelColoringObject::TryVoxelColoringPalleteNeighborhood(const Engine::Rayc
     meshIndexSet.Clear();
     static constexpr int Neighbours[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
                                              {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    // The work list is known some way ahead: what its later entries will look at is fetched meanwhile, so a
-    // region far larger than the caches costs about as much per voxel as a small one.
-    constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < voxelIndics.size(); ++i) {
-        if (i + 2 * Ahead < voxelIndics.size())
-            __builtin_prefetch(&voxels[static_cast<std::size_t>(voxelIndics[i + 2 * Ahead])]);
-        if (i + Ahead < voxelIndics.size()) {
-            const Voxel& soon = voxels[static_cast<std::size_t>(voxelIndics[i + Ahead])];
-            voxelTable.Prefetch(soon.x, soon.y, soon.z);
-            if (!soon.meshVertexStartIndices.empty())
-                __builtin_prefetch(
-                    meshColorsList[soon.chunkIndex].data() + soon.meshVertexStartIndices.front(), 1);
-        }
         const int index = voxelIndics[i];
         const Voxel& v = voxels[static_cast<std::size_t>(index)];
         for (const auto& d : Neighbours) {
