@@ -61,6 +61,13 @@ void AudioController::Deserialize(Engine::FieldReader& fields) {
         Item item;
         itemFields.Read("id", item.id);
         itemFields.ReadAsset("clip", item.clip);
+        std::string category = "sound";
+        itemFields.Read("category", category);
+        if (category == "music") {
+            item.category = Category::Music;
+        } else if (category != "sound") {
+            itemFields.Error("category", "expected \"music\" or \"sound\", not \"" + category + "\"");
+        }
         itemFields.Read("volume", item.volume);
         itemFields.Read("loop", item.loop);
         if (item.id.empty()) {
@@ -87,6 +94,21 @@ const AudioController::Item* AudioController::FindItem(std::string_view id) cons
             return &item;
     }
     return nullptr;
+}
+
+const AudioController::Item* AudioController::FindPlayable(AudioController& controller, std::string_view id,
+                                                           Category category) {
+    const Item* item = controller.FindItem(id);
+    if (!item) {
+        Base::Log::Warning("No audio item '" + std::string(id) + "'");
+        return nullptr;
+    }
+    if (item->category != category) {
+        Base::Log::Warning("Audio item '" + item->id + "' is " +
+                           (item->category == Category::Music ? "music, not a sound" : "a sound, not music"));
+        return nullptr;
+    }
+    return item;
 }
 
 bool AudioController::Voice::Sounding() const {
@@ -196,11 +218,9 @@ bool AudioController::PlayMusic(std::string_view id, float volume, float delay, 
     AudioController* c = instance;
     if (!c || !c->musicEnabled_)
         return false;
-    const Item* item = c->FindItem(id);
-    if (!item) {
-        Base::Log::Warning("No audio item '" + std::string(id) + "'");
+    const Item* item = FindPlayable(*c, id, Category::Music);
+    if (!item)
         return false;
-    }
     std::erase_if(c->pending_, [](const Pending& p) { return p.music; });
     if (delay > 0.0f) {
         Mix_HaltMusic();
@@ -219,11 +239,9 @@ bool AudioController::Play(std::string_view id, float volume, float delay) {
     AudioController* c = instance;
     if (!c || c->soundMuted_)
         return false;
-    const Item* item = c->FindItem(id);
-    if (!item) {
-        Base::Log::Warning("No audio item '" + std::string(id) + "'");
+    const Item* item = FindPlayable(*c, id, Category::Sound);
+    if (!item)
         return false;
-    }
     if (delay > 0.0f) {
         c->pending_.push_back({item->id, false, volume, 0.0f, Now() + delay});
         return true;

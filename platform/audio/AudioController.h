@@ -15,17 +15,21 @@ namespace Audio {
 
 class AudioClip;
 
-/// The audio toolkit's controller: a component holding the game's audio items (id, clip, volume, loop),
-/// playing music and sounds by id through the mixer, with a music switch and a sound mute. One controller
-/// serves the game: the first one made is the instance the static calls use; it can be made from a
-/// template given beforehand.
+/// The audio toolkit's controller: a component holding the game's audio items (id, clip, music or sound,
+/// volume, loop), playing music and sounds by id through the mixer, with a music switch and a sound mute.
+/// One controller serves the game: the first one made is the instance the static calls use; it can be made
+/// from a template given beforehand.
 ///
-/// Template fields: "items": [{"id": text, "clip": {"asset": path}, "volume": 0..1, "loop": bool}].
+/// Template fields: "items": [{"id": text, "clip": {"asset": path}, "category": "music" or "sound" (the
+/// default), "volume": 0..1, "loop": bool}]. Music items play only as music, sound items only as sounds.
 class AudioController : public Engine::Component {
 public:
+    enum class Category { Sound, Music };
+
     struct Item {
         std::string id;
         std::shared_ptr<AudioClip> clip;
+        Category category = Category::Sound;
         float volume = 1.0f;
         bool loop = false;
     };
@@ -49,11 +53,12 @@ public:
     static AudioController* Instance();
     static bool DoesInstanceExist();
 
-    /// Plays an item as the music, replacing the current track; `delay` seconds (real time) later, from
-    /// `startTime` seconds into the track. False when the music is switched off or the id is not known.
+    /// Plays a music item, replacing the current track; `delay` seconds (real time) later, from `startTime`
+    /// seconds into the track. False when the music is switched off or the id is not a known music item.
     static bool PlayMusic(std::string_view id, float volume = 1.0f, float delay = 0.0f,
                           float startTime = 0.0f);
-    /// Plays an item once as a sound (looped when the item says so). False while muted or for an unknown id.
+    /// Plays a sound item once (looped when the item says so). False while muted or when the id is not a
+    /// known sound item.
     static bool Play(std::string_view id, float volume = 1.0f, float delay = 0.0f);
     /// True while the item sounds as music or as a sound, or waits for its delay.
     static bool IsPlaying(std::string_view id);
@@ -85,6 +90,8 @@ private:
         bool Sounding() const;
     };
 
+    /// The item of that id and category, or null with a warning line.
+    static const Item* FindPlayable(AudioController& controller, std::string_view id, Category category);
     bool EnsureMixer();
     bool StartMusic(const Item& item, float volume, float startTime);
     bool StartSound(const Item& item, float volume);

@@ -23,12 +23,10 @@ Shader::BuiltinUniforms FindBuiltins(ShaderProgram& program) {
 
 Shader::~Shader() = default;
 
-std::unique_ptr<Shader> Shader::Build(ShaderDefinition definition, std::string_view glslVersionLine,
-                                      std::string& error) {
-    if (definition.switches.size() > MaxSwitches) {
-        error = "more than " + std::to_string(MaxSwitches) + " switches";
-        return nullptr;
-    }
+Base::Result<std::unique_ptr<Shader>> Shader::Build(ShaderDefinition definition,
+                                                    std::string_view glslVersionLine) {
+    if (definition.switches.size() > MaxSwitches)
+        return Base::Status::Fail("more than " + std::to_string(MaxSwitches) + " switches");
     std::unique_ptr<Shader> shader(new Shader(std::move(definition)));
     const ShaderDefinition& d = shader->definition_;
     const std::size_t switchVariants = std::size_t{1} << d.switches.size();
@@ -43,10 +41,11 @@ std::unique_ptr<Shader> Shader::Build(ShaderDefinition definition, std::string_v
         if (number >= switchVariants)
             prefix += "#define PER_VERTEX_LIGHT\n";
         Variant& variant = shader->variants_[number];
+        std::string error;
         variant.program =
             std::make_unique<ShaderProgram>(d.name, prefix, d.vertexSource, d.fragmentSource, error);
         if (!variant.program->IsValid())
-            return nullptr;
+            return Base::Status::Fail(error);
         variant.builtins = FindBuiltins(*variant.program);
         for (const FloatUniform& f : d.floats)
             variant.floats.push_back(variant.program->Uniform(f.uniform.c_str()));

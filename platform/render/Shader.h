@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/render/Gl.h"
 #include "platform/render/ShaderDefinition.h"
 #include "platform/render/ShaderProgram.h"
@@ -40,10 +41,10 @@ public:
     /// The most switches a shader may take: each doubles its variants.
     static constexpr std::size_t MaxSwitches = 4;
 
-    /// Builds every variant; null with the reason in `error` when the definition is refused or a variant
-    /// does not build.
-    static std::unique_ptr<Shader> Build(ShaderDefinition definition, std::string_view glslVersionLine,
-                                         std::string& error);
+    /// Builds every variant; fails with the reason when the definition is refused or a variant does not
+    /// build.
+    static Base::Result<std::unique_ptr<Shader>> Build(ShaderDefinition definition,
+                                                       std::string_view glslVersionLine);
     ~Shader();
 
     const ShaderDefinition& Definition() const { return definition_; }

@@ -28,14 +28,13 @@ ShaderLibrary::~ShaderLibrary() = default;
 
 Base::Status ShaderLibrary::Add(ShaderDefinition definition) {
     const std::string name = definition.name;
-    std::string error;
-    auto shader = Shader::Build(std::move(definition), glslVersionLine_, error);
-    if (!shader)
-        return Base::Status::Fail("Shader " + name + " does not build: " + error);
+    auto built = Shader::Build(std::move(definition), glslVersionLine_);
+    if (!built)
+        return Base::Status::Fail("Shader " + name + " does not build: " + built.Message());
     auto& slot = shaders_[name];
+    slot = std::move(built).Value();
     if (name == StandardName)
-        standard_ = shader.get();
-    slot = std::move(shader);
+        standard_ = slot.get();
     return Base::Status::Ok();
 }
 

@@ -57,8 +57,9 @@ protected:
         (void)Base::Files::WriteAtomic(root / "Prefabs/Audio/AudioController.json", std::string_view(R"({
             "name": "AudioController",
             "components": [{"type": "AudioController", "items": [
-                {"id": "BGM_A", "clip": {"asset": "Audio/bgm_a.wav"}, "loop": true},
-                {"id": "BGM_B", "clip": {"asset": "Audio/bgm_b.wav"}, "volume": 0.5, "loop": true},
+                {"id": "BGM_A", "clip": {"asset": "Audio/bgm_a.wav"}, "category": "music", "loop": true},
+                {"id": "BGM_B", "clip": {"asset": "Audio/bgm_b.wav"}, "category": "music", "volume": 0.5,
+                 "loop": true},
                 {"id": "SFX_Click", "clip": {"asset": "Audio/click.wav"}},
                 {"id": "SFX_Broken", "clip": {"asset": "Audio/broken.wav"}}
             ]}]
@@ -102,7 +103,9 @@ TEST_F(AudioControllerTest, ControllerIsMadeOnceFromItsTemplateWithItsItems) {
     ASSERT_NE(controller->FindItem("BGM_B"), nullptr);
     EXPECT_FLOAT_EQ(controller->FindItem("BGM_B")->volume, 0.5f);
     EXPECT_TRUE(controller->FindItem("BGM_B")->loop);
+    EXPECT_EQ(controller->FindItem("BGM_B")->category, AudioController::Category::Music);
     EXPECT_FALSE(controller->FindItem("SFX_Click")->loop);
+    EXPECT_EQ(controller->FindItem("SFX_Click")->category, AudioController::Category::Sound);
     EXPECT_EQ(controller->FindItem("BGM_C"), nullptr);
 }
 
@@ -175,6 +178,31 @@ TEST_F(AudioControllerTest, UnknownIdsAndUndecodableClipsPlayNothing) {
     EXPECT_FALSE(AudioController::Play("SFX_Broken"));
     EXPECT_EQ(log.Count(Base::LogLevel::Error), 1);  // one line per clip, not per play
     EXPECT_FALSE(AudioController::IsPlaying("SFX_Broken"));
+}
+
+TEST_F(AudioControllerTest, ItemsPlayOnlyInTheirOwnCategory) {
+    MakeController();
+    EXPECT_FALSE(AudioController::Play("BGM_A"));
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "Audio item 'BGM_A' is music, not a sound"));
+    EXPECT_FALSE(AudioController::PlayMusic("SFX_Click"));
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "Audio item 'SFX_Click' is a sound, not music"));
+    EXPECT_FALSE(AudioController::IsPlaying("BGM_A"));
+    EXPECT_EQ(AudioController::CurrentMusicId(), "");
+}
+
+TEST_F(AudioControllerTest, AnUnknownCategoryIsATemplateError) {
+    (void)Base::Files::WriteAtomic(dataDir.Path() / "res/Prefabs/Audio/Odd.json", std::string_view(R"({
+        "name": "Odd",
+        "components": [{"type": "AudioController", "items": [
+            {"id": "SFX_Odd", "clip": {"asset": "Audio/click.wav"}, "category": "ambience"}
+        ]}]
+    })"));
+    std::string error;
+    auto odd = Engine::Assets::Load<Engine::Template>(source, "Prefabs/Audio/Odd", &error);
+    ASSERT_TRUE(odd) << error;
+    AudioController::SetTemplate(odd);
+    ASSERT_NE(AudioController::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "expected \"music\" or \"sound\", not \"ambience\""));
 }
 
 TEST_F(AudioControllerTest, WithoutAControllerEveryCallIsQuiet) {

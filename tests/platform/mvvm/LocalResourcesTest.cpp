@@ -40,6 +40,18 @@ TEST_F(LocalResourcesTest, LoadsAssetsByPathOrNothing) {
     EXPECT_FALSE(local.LoadAsset<Engine::Template>("Prefabs/Missing"));
 }
 
+TEST_F(LocalResourcesTest, AnAsynchronousAssetLoadHoldsTheAssetOrFailsWithTheReason) {
+    auto box = local.LoadAssetAsync<Engine::Template>("Prefabs/Box");
+    ASSERT_TRUE(box.IsDone());
+    ASSERT_TRUE(box.Result());
+    EXPECT_EQ(box.Result()->Name(), "Box");
+
+    auto missing = local.LoadAssetAsync<Engine::Template>("Prefabs/Missing");
+    ASSERT_TRUE(missing.IsDone());
+    EXPECT_TRUE(missing.Exception());
+    EXPECT_NE(missing.ErrorMessage().find("Prefabs/Missing"), std::string::npos) << missing.ErrorMessage();
+}
+
 TEST_F(LocalResourcesTest, ASceneLoadHeldBackWaitsAtActivationReadyUntilAllowed) {
     Tick();
     Mvvm::SceneLoadingResult result = local.LoadSceneAsync("Small", Engine::LoadSceneMode::Additive);
