@@ -11,6 +11,7 @@
 #include <random>
 
 #include "game/coloring/voxel/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelGridRaycaster.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
@@ -265,15 +266,20 @@ std::vector<std::pair<Vector3, Vector3>> HintRays(const VoxelColoringObject& o,
     return rays;
 }
 
+// Several voxels of the model in turn, one hint's worth of rays each.
+std::vector<std::vector<std::pair<Vector3, Vector3>>> HintUses(const VoxelColoringObject& o) {
+    std::mt19937 random(8);
+    const auto& voxels = o.GetVoxelColoringStructure()->voxels;
+    std::vector<std::vector<std::pair<Vector3, Vector3>>> uses;
+    for (int i = 0; i < 8; ++i)
+        uses.push_back(HintRays(o, voxels[random() % voxels.size()]));
+    return uses;
+}
+
 void HintRays21360(benchmark::State& state, bool hitData) {
     Content::Get();
     SetUpOak oak;
-    std::mt19937 random(8);
-    const auto& voxels = oak.o->GetVoxelColoringStructure()->voxels;
-    // Several voxels of the model in turn, one hint's worth of rays each.
-    std::vector<std::vector<std::pair<Vector3, Vector3>>> uses;
-    for (int i = 0; i < 8; ++i)
-        uses.push_back(HintRays(*oak.o, voxels[random() % voxels.size()]));
+    const auto uses = HintUses(*oak.o);
     std::size_t use = 0;
     int hits = 0;
     for (auto _ : state) {
@@ -297,6 +303,28 @@ void BM_HintRays21360AnyHit(benchmark::State& state) {
 }
 BENCHMARK(BM_HintRays21360)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintRays21360AnyHit)->Unit(benchmark::kMillisecond);
+
+// The same rays through the walk of the voxel grid, which gives the colliders' answers; each use copies the
+// grid first, as a hint does on its click. Its counter compares the time with the budget of a quarter of a
+// 60 Hz frame.
+void BM_HintRays21360GridWalk(benchmark::State& state) {
+    Content::Get();
+    SetUpOak oak;
+    const auto uses = HintUses(*oak.o);
+    std::size_t use = 0;
+    int hits = 0;
+    for (auto _ : state) {
+        VoxelGridRaycaster grid(*oak.o);
+        for (const auto& [origin, direction] : uses[use++ % uses.size()])
+            hits += grid.Raycast(origin, direction, 1000.0f);
+    }
+    state.counters["hit_share"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations() * uses[0].size());
+    state.counters["share_of_quarter_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / (60.0 * 4.0),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HintRays21360GridWalk)->Unit(benchmark::kMillisecond);
 
 // ---- the magic fill over a one-colour region of about 1,000 and 50,000 voxels
 
