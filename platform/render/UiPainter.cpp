@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Image.h"
+#include "platform/render/RichTextRenderer.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/render/Texture.h"
@@ -194,13 +195,12 @@ void UiPainter::DrawImage(const Engine::Rect& rect, const Texture& texture, cons
     DrawQuad(Corners(rect), tint, &texture, uvRect);
 }
 
-const UiPainter::TextEntry* UiPainter::Text(std::string_view text, int pixelSize, int wrapWidth,
-                                            HorizontalAlignment alignment) {
-    TextKey key{std::string(text), pixelSize, wrapWidth, static_cast<int>(alignment)};
+const UiPainter::TextEntry* UiPainter::Text(TextKey key,
+                                            const std::function<std::optional<Image>()>& render) {
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextEntry entry;
-        if (auto image = fonts_.RenderText(text, pixelSize, wrapWidth, alignment)) {
+        if (auto image = render()) {
             entry.width = image->Width();
             entry.height = image->Height();
             entry.texture = Texture::FromImage(*image, TextureFilter::Linear);
@@ -217,10 +217,44 @@ void UiPainter::DrawText(std::string_view text, const Engine::Rect& rect, const 
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize)));
     const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
     const HorizontalAlignment horizontal = Horizontal(style.alignment);
-    const TextEntry* entry = Text(text, pixelSize, wrapWidth, horizontal);
-    if (!entry->texture)
+    const TextEntry* entry =
+        Text(TextKey{std::string(text), pixelSize, wrapWidth, static_cast<int>(horizontal)},
+             [&] { return fonts_.RenderText(text, pixelSize, wrapWidth, horizontal); });
+    DrawTextEntry(*entry, rect, style, style.color);
+}
+
+void UiPainter::DrawRichText(std::span<const Widgets::TextRun> runs, const Engine::Rect& rect,
+                             const TextStyle& style) {
+    if (!drawing_ || runs.empty() || style.color.a <= 0.0f)
         return;
-    const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+    const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
+    const HorizontalAlignment horizontal = Horizontal(style.alignment);
+    // The colours are in the picture: the key holds them, and the draw only fades it with the style's alpha.
+    const Engine::Color32 base(Engine::Color(style.color.r, style.color.g, style.color.b, 1.0f));
+    std::string key = "\x01rich";
+    key += {static_cast<char>(base.r), static_cast<char>(base.g), static_cast<char>(base.b)};
+    for (const Widgets::TextRun& run : runs) {
+        key += '\x02';
+        if (run.color) {
+            key += {static_cast<char>(run.color->r), static_cast<char>(run.color->g),
+                    static_cast<char>(run.color->b), static_cast<char>(run.color->a)};
+        }
+        key += '\x03';
+        key += run.text;
+    }
+    const TextEntry* entry =
+        Text(TextKey{std::move(key), pixelSize, wrapWidth, static_cast<int>(horizontal)},
+             [&] { return RichTextRenderer::Render(fonts_, runs, pixelSize, wrapWidth, horizontal, base); });
+    DrawTextEntry(*entry, rect, style, Engine::Color(1.0f, 1.0f, 1.0f, style.color.a));
+}
+
+void UiPainter::DrawTextEntry(const TextEntry& entry, const Engine::Rect& rect, const TextStyle& style,
+                              Engine::Color tint) {
+    if (!entry.texture)
+        return;
+    const HorizontalAlignment horizontal = Horizontal(style.alignment);
+    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
     float x = horizontal == HorizontalAlignment::Left    ? rect.x
               : horizontal == HorizontalAlignment::Right ? rect.XMax() - w
                                                          : rect.x + (rect.width - w) * 0.5f;
@@ -229,7 +263,7 @@ void UiPainter::DrawText(std::string_view text, const Engine::Rect& rect, const 
     // Whole pixels keep the glyphs as sharp as the font renderer made them.
     x = std::round(x);
     y = std::round(y);
-    DrawImage(Engine::Rect(x, y, w, h), *entry->texture, Engine::Rect(0.0f, 0.0f, 1.0f, 1.0f), style.color);
+    DrawImage(Engine::Rect(x, y, w, h), *entry.texture, Engine::Rect(0.0f, 0.0f, 1.0f, 1.0f), tint);
 }
 
 Engine::Vector2 UiPainter::MeasureText(std::string_view text, float fontSize, float wrapWidth) {

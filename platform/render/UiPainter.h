@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -13,6 +15,7 @@
 #include "platform/math/Math.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Gl.h"
+#include "platform/widgets/RichText.h"
 #include "platform/widgets/TextAnchor.h"
 
 namespace Render {
@@ -62,6 +65,9 @@ public:
     /// UTF-8 text laid out in a rect; lines break at '\n' and, with `wrap`, at the rect's width. Text larger
     /// than the rect overflows it.
     void DrawText(std::string_view text, const Engine::Rect& rect, const TextStyle& style);
+    /// The same for a text whose runs have colours of their own; a run without one takes the style's colour.
+    void DrawRichText(std::span<const Widgets::TextRun> runs, const Engine::Rect& rect,
+                      const TextStyle& style);
     /// The pixel size a text takes at a font size (wrapped at `wrapWidth` when above 0).
     Engine::Vector2 MeasureText(std::string_view text, float fontSize, float wrapWidth = 0.0f);
 
@@ -86,7 +92,10 @@ private:
 
     void Flush();
     void Use(GLuint texture, const std::optional<Engine::Rect>& clip);
-    const TextEntry* Text(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlignment alignment);
+    const TextEntry* Text(TextKey key, const std::function<std::optional<Image>()>& render);
+    /// Places a rendered text in its rect by the style's anchor and draws it with a tint.
+    void DrawTextEntry(const TextEntry& entry, const Engine::Rect& rect, const TextStyle& style,
+                       Engine::Color tint);
 
     FontLibrary& fonts_;
     std::unique_ptr<ShaderProgram> program_;

@@ -4,6 +4,7 @@
 
 #include "platform/render/UiPainter.h"
 #include "platform/widgets/DrawList.h"
+#include "platform/widgets/RichText.h"
 #include "platform/widgets/Text.h"
 
 namespace Render {
@@ -20,10 +21,33 @@ Engine::Rect Bounds(const std::array<Engine::Vector2, 4>& corners) {
     return Engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
+// Colour tags draw as colours; a text without any draws as it stands.
+void DrawText(UiPainter& painter, const Widgets::Text& text, const Engine::Rect& rect,
+              const TextStyle& style) {
+    if (text.GetSupportRichText()) {
+        const std::vector<Widgets::TextRun> runs = Widgets::RichText::Parse(text.GetText());
+        if (Widgets::RichText::HasColor(runs)) {
+            painter.DrawRichText(runs, rect, style);
+            return;
+        }
+        std::string plain;
+        for (const Widgets::TextRun& run : runs)
+            plain += run.text;
+        painter.DrawText(plain, rect, style);
+        return;
+    }
+    painter.DrawText(text.GetText(), rect, style);
+}
+
 }  // namespace
 
 void WidgetCanvasPass::DrawCanvases(UiPainter& painter) {
     for (const Widgets::DrawItem& item : Widgets::DrawList::Collect()) {
+        if (item.clip) {
+            painter.SetClipRect(*item.clip);
+        } else {
+            painter.ClearClipRect();
+        }
         if (item.image) {
             painter.DrawQuad(item.corners, item.color);
         } else if (item.text && !item.text->GetText().empty()) {
@@ -32,9 +56,10 @@ void WidgetCanvasPass::DrawCanvases(UiPainter& painter) {
             style.color = item.color;
             style.alignment = item.text->GetAlignment();
             style.wrap = item.text->GetWrap();
-            painter.DrawText(item.text->GetText(), Bounds(item.corners), style);
+            DrawText(painter, *item.text, Bounds(item.corners), style);
         }
     }
+    painter.ClearClipRect();
 }
 
 }  // namespace Render

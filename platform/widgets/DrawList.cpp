@@ -1,15 +1,31 @@
 #include "platform/widgets/DrawList.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectMask.h"
 #include "platform/widgets/Text.h"
 
 namespace Widgets {
 namespace {
 
-void CollectFrom(const Engine::GameObject& object, float alpha, std::vector<DrawItem>& items) {
+bool ClippedAway(const DrawItem& item) {
+    if (!item.clip)
+        return false;
+    Engine::Rect bounds =
+        Engine::Rect::MinMaxRect(item.corners[0].x, item.corners[0].y, item.corners[0].x, item.corners[0].y);
+    for (const auto& c : item.corners) {
+        bounds = Engine::Rect::MinMaxRect(std::min(bounds.XMin(), c.x), std::min(bounds.YMin(), c.y),
+                                          std::max(bounds.XMax(), c.x), std::max(bounds.YMax(), c.y));
+    }
+    return !bounds.Overlaps(*item.clip);
+}
+
+void CollectFrom(const Engine::GameObject& object, float alpha, std::optional<Engine::Rect> clip,
+                 std::vector<DrawItem>& items) {
     if (!object.ActiveInHierarchy())
         return;
     for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
@@ -18,6 +34,7 @@ void CollectFrom(const Engine::GameObject& object, float alpha, std::vector<Draw
     }
     if (alpha <= 0.0f)
         return;
+    clip = RectMask::ClipAt(object, clip);
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         if (!graphic->IsEnabled())
             continue;
@@ -39,10 +56,12 @@ void CollectFrom(const Engine::GameObject& object, float alpha, std::vector<Draw
                 continue;
             item.fontPixels = item.text->GetFontSize() * graphic->GetTransform()->LossyScale().y;
         }
-        items.push_back(item);
+        item.clip = clip;
+        if (!ClippedAway(item))
+            items.push_back(item);
     }
     for (auto& child : object.Children())
-        CollectFrom(*child, alpha, items);
+        CollectFrom(*child, alpha, clip, items);
 }
 
 }  // namespace
@@ -52,7 +71,7 @@ std::vector<DrawItem> DrawList::Collect() {
     for (Canvas* canvas : Canvas::RootCanvases()) {
         const Engine::GameObject& root = *canvas->GetGameObject();
         float above = root.Parent() ? CanvasGroup::AlphaOf(*root.Parent()) : 1.0f;
-        CollectFrom(root, above, items);
+        CollectFrom(root, above, std::nullopt, items);
     }
     return items;
 }

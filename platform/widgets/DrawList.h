@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -19,11 +20,13 @@ struct DrawItem {
     Engine::Color color;
     /// For texts: the font size in screen pixels.
     float fontPixels = 0.0f;
+    /// The screen rect it shows in, when a mask above it clips it.
+    std::optional<Engine::Rect> clip;
 };
 
 /// What the canvases show this frame, in drawing order: every root canvas in hierarchy order, and within it
 /// every enabled image and text on an active object, depth-first (an object before its children), leaving
-/// out what is fully transparent.
+/// out what is fully transparent and what a mask clips away entirely.
 class DrawList {
 public:
     static std::vector<DrawItem> Collect();

@@ -18,7 +18,9 @@ struct RaycastResult {
 /// Routes pointer presses to the widgets. A press goes to the topmost raycast target under the pointer
 /// (the last one drawn): its object, or the nearest object above it, that handles pointer-down gets it.
 /// The release goes to the pointer-up handler of the pressed object, wherever the pointer is then, and a
-/// click follows when the click handler under the release is the one under the press. Each of the three
+/// click follows when the click handler under the release is the one under the press. A pressed pointer that
+/// moves `DragThreshold` pixels or more starts a drag: the nearest drag handler above the pressed widget gets
+/// the begin, every movement and the end at the release, and the press no longer clicks. Each of the three
 /// pointer buttons is tracked on its own and reported with its id.
 ///
 /// While an enabled EventSystem exists, the mouse buttons of `Engine::Input` are routed at the input step of
@@ -34,6 +36,10 @@ public:
 
     static void PointerDown(const Engine::Vector2& screenPoint, InputButton button);
     static void PointerUp(const Engine::Vector2& screenPoint, InputButton button);
+    /// The pointer of a held button moved to a screen point.
+    static void PointerMove(const Engine::Vector2& screenPoint, InputButton button);
+    /// Screen pixels a pressed pointer moves before its press becomes a drag.
+    static constexpr float DragThreshold = 10.0f;
     /// Forgets every press (tests).
     static void ResetPresses();
 

@@ -18,6 +18,8 @@ struct PointerEventData {
     InputButton button = InputButton::Left;
     /// The object the topmost hit belongs to (empty when the pointer hit no widget).
     Engine::Ref<Engine::GameObject> target;
+    /// For drags: how far the pointer moved since the last drag event, in screen pixels.
+    Engine::Vector2 delta;
 };
 
 }  // namespace Widgets

@@ -29,6 +29,7 @@ void Text::Deserialize(Engine::FieldReader& fields) {
     fields.Read("text", text_);
     fields.Read("fontSize", fontSize_);
     fields.Read("wrap", wrap_);
+    fields.Read("richText", richText_);
     if (const nlohmann::json* alignment = fields.Raw("alignment")) {
         if (alignment->is_string()) {
             if (auto anchor = ParseAnchor(alignment->get<std::string>())) {

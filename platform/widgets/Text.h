@@ -10,7 +10,8 @@
 namespace Widgets {
 
 /// A UTF-8 text laid out in the object's rect. The font size is in canvas units (reference pixels); lines
-/// break at '\n' and, with wrapping, at the rect's width.
+/// break at '\n' and, with wrapping, at the rect's width. With rich text on (the default) colour tags in the
+/// text are drawn as colours, not as letters (see `RichText`).
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return text_; }
@@ -21,11 +22,14 @@ public:
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     bool GetWrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
+    bool GetSupportRichText() const { return richText_; }
+    void SetSupportRichText(bool richText) { richText_ = richText; }
 
     /// The anchor of a name ("MiddleCenter"), or none.
     static std::optional<TextAnchor> ParseAnchor(std::string_view name);
 
-    /// Reads the graphic's fields, "text", "fontSize", "alignment" (a name or its number) and "wrap".
+    /// Reads the graphic's fields, "text", "fontSize", "alignment" (a name or its number), "wrap" and
+    /// "richText".
     void Deserialize(Engine::FieldReader& fields) override;
 
 private:
@@ -33,6 +37,7 @@ private:
     float fontSize_ = 40.0f;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool wrap_ = true;
+    bool richText_ = true;
 };
 
 }  // namespace Widgets
