@@ -9,7 +9,7 @@ endif()
 add_library(brimlow_options INTERFACE)
 target_compile_options(brimlow_options INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
-  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow>)
 if(BRIMLOW_WERROR)
   target_compile_options(brimlow_options INTERFACE -Werror)
 endif()
@@ -29,6 +29,12 @@ endif()
 # Keep every linked library loaded even when no symbol of it is referenced: its registrations must run.
 target_link_options(brimlow_options INTERFACE -Wl,--no-as-needed)
 
+# brimlow_only_targets(<target>): every library the target links must be a target of the build or an imported
+# one, so a misspelt or missing room stops the configure step instead of becoming a -l flag.
+function(brimlow_only_targets target)
+  set_target_properties(${target} PROPERTIES LINK_LIBRARIES_ONLY_TARGETS ON)
+endfunction()
+
 # brimlow_library(<target> [DEPS <public deps>...] [PRIVATE_DEPS <deps>...])
 # A library is one folder: every .cpp below the calling folder is compiled into it. Libraries are shared, so
 # every component type that registers itself at load time is present wherever the library is linked.
@@ -44,16 +50,19 @@ function(brimlow_library target)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS} brimlow_options)
+    brimlow_only_targets(${target})
     return()
   endif()
   add_library(${target} SHARED ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} brimlow_options PRIVATE ${ARG_PRIVATE_DEPS})
+  brimlow_only_targets(${target})
 endfunction()
 
 # brimlow_link(<target> <libraries>...): links libraries into an executable.
 function(brimlow_link target)
   target_link_libraries(${target} PRIVATE ${ARGN} brimlow_options)
+  brimlow_only_targets(${target})
 endfunction()
 
 # brimlow_test(<name> DEPS <libraries>...): one GoogleTest executable of every .cpp in the calling folder.
@@ -70,14 +79,16 @@ function(brimlow_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# brimlow_existing_targets(<out var> <targets>...): the targets of the list that exist, in order (the game
-# links the platform rooms that are there so far).
-function(brimlow_existing_targets out)
-  set(found)
-  foreach(t IN LISTS ARGN)
-    if(TARGET ${t})
-      list(APPEND found ${t})
+# brimlow_rooms(<room>...): adds the listed subfolders in order. A listed folder that is missing, or a folder
+# with a CMakeLists.txt that is not listed, stops the configure step: no room is skipped in silence.
+function(brimlow_rooms)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry IN LISTS entries)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${entry}/CMakeLists.txt AND NOT entry IN_LIST ARGN)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${entry} is not in the room list of ${CMAKE_CURRENT_LIST_FILE}")
     endif()
   endforeach()
-  set(${out} ${found} PARENT_SCOPE)
+  foreach(room IN LISTS ARGN)
+    add_subdirectory(${room})
+  endforeach()
 endfunction()

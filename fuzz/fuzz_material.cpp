@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     auto material = Engine::Material::Decode(std::span(data, size), nullptr, "fuzz.json", error);
     if (material) {
-        for (const auto& [name, value] : material->Floats()) (void)material->GetFloat(name);
+        for (const auto& [name, value] : material->Floats())
+            (void)material->GetFloat(name);
     }
     return 0;
 }

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto mesh = Engine::Mesh::Parse(std::span(data, size), error);
     if (mesh) {
         auto again = Engine::Mesh::Parse(mesh->Encode(), error);
-        if (!again || again->VertexCount() != mesh->VertexCount()) __builtin_trap();
+        if (!again || again->VertexCount() != mesh->VertexCount())
+            __builtin_trap();
     }
     return 0;
 }

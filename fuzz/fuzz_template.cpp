@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     auto t = Engine::Template::Parse(text, "fuzz.json", nullptr, error);
-    if (!t || t->IsScene()) return 0;
+    if (!t || t->IsScene())
+        return 0;
     // Under an inactive parent the copy reads its fields and resolves its references, but runs no hooks.
     Engine::GameObject* holder = Engine::GameObject::Create("holder");
     holder->SetActive(false);

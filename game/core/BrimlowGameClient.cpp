@@ -54,7 +54,7 @@ void BrimlowGameClient::Initialize() {
         return;
 
     if (auto analytics = Analytics::AnalyticsManager::Instance())
-        analytics->Initialize();
+        analytics->Initialize(deployMarket);
 
     if (auto cameras = ::CameraManager::Instance())
         cameras->SetStartupMainCamera(Engine::Camera::Main());

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "game/data/GameDataService.h"
+#include "game/data/IGameDataAnalytics.h"
 #include "game/data/SaveDataReader.h"
-#include "game/services/AnalyticsManager.h"
 #include "platform/mvvm/ApplicationContext.h"
 #include "platform/mvvm/LogManager.h"
 
@@ -132,7 +132,7 @@ void ColoringObjectGameData::SetComplteNotice(ColoringCompleteState state) {
         return;
     std::shared_ptr<Service::GameDataService> service = gameDataService.lock();
     std::int32_t count = service ? service->GetColoringObjectCountMatched(state) : 0;
-    auto analytics = Analytics::AnalyticsManager::Instance();
+    IGameDataAnalytics* analytics = IGameDataAnalytics::Current();
     if (!analytics)
         return;
     if (state == State::Completed)

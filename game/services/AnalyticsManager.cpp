@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "game/core/BrimlowGameClient.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Ref.h"
@@ -13,6 +12,14 @@ REGISTER_COMPONENT(Analytics::AnalyticsManager)
 
 namespace Analytics {
 namespace {
+
+// Game data reports through its own interface; the manager is found (or made) on each report, as any
+// other caller of `Instance` finds it.
+const bool gameDataAnalyticsInstalled = [] {
+    Content::GameData::IGameDataAnalytics::Install(
+        []() -> Content::GameData::IGameDataAnalytics* { return AnalyticsManager::Instance().Get(); });
+    return true;
+}();
 
 Sdk::AnalyticsParameter Param(std::string_view name, std::string_view value) {
     return Sdk::AnalyticsParameter{std::string(name), std::string(value)};
@@ -24,18 +31,18 @@ Sdk::AnalyticsParameter Param(std::string_view name, std::int32_t count) {
 
 }  // namespace
 
-void AnalyticsManager::Initialize() {
+void AnalyticsManager::Initialize(GameFramework::DeployMarket market) {
     if (analyticsInitRequested_)
         return;
     analyticsInitRequested_ = true;
     Engine::Ref<AnalyticsManager> self(this);
-    Sdk::AnalyticsSdk::Current().CheckAndFixDependenciesAsync([self](Sdk::DependencyStatus status) {
+    Sdk::AnalyticsSdk::Current().CheckAndFixDependenciesAsync([self, market](Sdk::DependencyStatus status) {
         AnalyticsManager* manager = self.Get();
         if (!manager)
             return;  // destroyed at quit before the answer came
         manager->dependencyStatus_ = status;
         if (status == Sdk::DependencyStatus::Available) {
-            manager->InitializeAnalytics();
+            manager->InitializeAnalytics(market);
         } else {
             Engine::Debug::LogError(std::string("Could not resolve all analytics dependencies: ") +
                                     Sdk::ToString(status));
@@ -43,14 +50,12 @@ void AnalyticsManager::Initialize() {
     });
 }
 
-void AnalyticsManager::InitializeAnalytics() {
+void AnalyticsManager::InitializeAnalytics(GameFramework::DeployMarket market) {
     Sdk::IAnalyticsSdk& sdk = Sdk::AnalyticsSdk::Current();
     Engine::Debug::Log("Enabling data collection.");
     sdk.SetAnalyticsCollectionEnabled(true);
     Engine::Debug::Log("Set user properties.");
-    if (auto client = Content::Game::BrimlowGameClient::Instance()) {
-        sdk.SetUserProperty(Sdk::UserPropertySignUpMethod, GameFramework::ToString(client->DeployMarket()));
-    }
+    sdk.SetUserProperty(Sdk::UserPropertySignUpMethod, GameFramework::ToString(market));
     sdk.SetSessionTimeoutDuration(std::chrono::minutes(SessionTimeoutMinutes));
     analyticsInitialized_ = true;
 }
@@ -198,6 +203,7 @@ void AnalyticsManager::Funnel_Event_TutoToolTipColoring_04() {
 }
 
 void AnalyticsManager::Funnel_Event_TutoToolTip_ItemBomb_01() {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Funnel_Event_TutoTool_TipItemBomb_01", Event_TutoToolTip_BombItem_01);
 }
 
@@ -206,6 +212,7 @@ void AnalyticsManager::Funnel_Event_TutoToolTip_HintItem_01() {
 }
 
 void AnalyticsManager::Funnel_Event_TutoToolTip_MagicItem_01() {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Event_TutoToolTip_MagicItem_01", Event_TutoToolTip_MagicItem_01);
 }
 
@@ -244,11 +251,13 @@ void AnalyticsManager::Log_Event_AD_Reward_Show_IsReady_Check(std::string_view p
 }
 
 void AnalyticsManager::Log_Event_AD_Reward_Show_IsReady_Success(std::string_view paramValContentTarget) {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Event_AD_Reward_Show_IsReady_Success", Event_AD_Reward_Show_IsReady_Success,
          {Param(Param_ContentTarget, paramValContentTarget)});
 }
 
 void AnalyticsManager::Log_Event_AD_Reward_Show_IsReady_Fail(std::string_view paramValContentTarget) {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Event_AD_Reward_Show_IsReady_Fail", Event_AD_Reward_Show_IsReady_Fail,
          {Param(Param_ContentTarget, paramValContentTarget)});
 }
@@ -280,6 +289,7 @@ void AnalyticsManager::Log_Event_AD_Reward_Show_Fail(std::string_view paramValCo
 
 void AnalyticsManager::Log_Event_AD_Reward_LoadFail(std::string_view parameterName,
                                                     std::string_view parameterValue) {
+    // The log line differs from the operation's name on purpose: log searches match it as it stands.
     Send("Event_AD_Reward_Load_Fail : " + std::string(parameterName) + ", " + std::string(parameterValue),
          Event_AD_Reward_Load_Fail, {Param(parameterName, parameterValue)});
 }

@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "game/core/DeployMarket.h"
 #include "game/core/utils/SingletonBehaviour.h"
+#include "game/data/IGameDataAnalytics.h"
 #include "platform/sdk/AnalyticsSdk.h"
 
 namespace Analytics {
@@ -14,7 +16,8 @@ namespace Analytics {
 /// writes crash-report log lines. Named operations write their engine log line and send their event
 /// without checking their arguments or the SDK's state; the generic ones drop an event with an empty name
 /// or value. Main thread only.
-class AnalyticsManager : public Brimlow::Utils::SingletonBehaviour<AnalyticsManager> {
+class AnalyticsManager : public Brimlow::Utils::SingletonBehaviour<AnalyticsManager>,
+                         public Content::GameData::IGameDataAnalytics {
 public:
     using DependencyStatusType = Sdk::DependencyStatus;
 
@@ -74,6 +77,7 @@ public:
     static constexpr std::string_view Param_ObjName = "ObjName";
     static constexpr std::string_view Param_ObjCompleteCount = "ObjCompleteCount";
     static constexpr std::string_view Param_ContentTarget = "ContentTarget";
+    // The parameter name differs from the constant's on purpose: stored analytics are keyed by it.
     static constexpr std::string_view Param_AD_Reward_Load_FailMsg = "RewardedAD_LoadFailMsg";
     static constexpr std::string_view Param_AD_AccumImprCnt = "AD_AccumImprCnt";
 
@@ -87,9 +91,9 @@ public:
 
     // Lifecycle and state.
 
-    /// The first call starts the SDK's dependency check; its outcome continues on the main thread. Later
-    /// calls do nothing.
-    void Initialize();
+    /// The first call starts the SDK's dependency check; its outcome continues on the main thread and
+    /// reports `market` as the sign-up method. Later calls do nothing.
+    void Initialize(GameFramework::DeployMarket market);
     /// The check's outcome; `UnavailableOther` until it reports.
     DependencyStatusType DependencyStatus() const { return dependencyStatus_; }
     /// True once the SDK was set up after an `Available` check.
@@ -147,8 +151,9 @@ public:
     void Log_Event_DioScn_Enter(std::string_view dioramaName);
     void Log_Event_Dio_Complete(std::string_view dioramaName, std::int32_t allDioramaCompleteCount);
     void Log_Event_ObjScn_Enter(std::string_view objectName);
-    void Log_Event_Obj_FirstCompleteNotice(std::string_view objectName, std::int32_t allObjComplateCount);
-    void Log_Event_Obj_Complete(std::string_view objectName, std::int32_t allObjComplateCount);
+    void Log_Event_Obj_FirstCompleteNotice(std::string_view objectName,
+                                           std::int32_t allObjComplateCount) override;
+    void Log_Event_Obj_Complete(std::string_view objectName, std::int32_t allObjComplateCount) override;
 
     // Rewarded-advert events.
 
@@ -164,7 +169,7 @@ public:
 
 private:
     /// Sets the SDK up after an `Available` check.
-    void InitializeAnalytics();
+    void InitializeAnalytics(GameFramework::DeployMarket market);
     /// Writes the engine log line, then sends the event with its parameters in order.
     void Send(std::string_view logLine, std::string_view eventName,
               std::initializer_list<Sdk::AnalyticsParameter> parameters = {});

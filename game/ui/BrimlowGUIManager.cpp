@@ -1,10 +1,7 @@
 #include "game/ui/BrimlowGUIManager.h"
 
-#include <typeinfo>
-
 #include "game/core/BrimlowGameClient.h"
-#include "game/core/states/LaunchGameState.h"
-#include "game/core/states/StartupGameState.h"
+#include "game/core/states/FiniteStateMachine.h"
 #include "game/core/utils/SystemUtil.h"
 #include "game/ui/IBackableInterface.h"
 #include "game/ui/IConfirmCancelDialogOpener.h"
@@ -98,11 +95,9 @@ void BrimlowGUIManager::BackKeyDown() {
 
     Game::BrimlowGameClient* client = ExistingClient();
     GameFramework::FSM::FiniteStateMachine* machine = client ? client->StateMachine() : nullptr;
-    auto active = machine ? machine->GetActiveStateType() : std::nullopt;
-    if (!active || *active == typeid(GameState::LaunchGameState) ||
-        *active == typeid(GameState::StartupGameState)) {
+    const GameFramework::FSM::IState* active = machine ? machine->GetActiveState() : nullptr;
+    if (!active || active->HoldsBackKey())
         return;
-    }
 
     Mvvm::Window* current = main->Current();
     if (!current)

@@ -42,7 +42,9 @@ private:
 
 /// Loads assets through a source and keeps them in a weak cache: while anyone holds an asset, loading the
 /// same path again returns the same object. An asset type A provides
-///   static std::string FileFor(std::string_view assetPath);            // file path of an asset path
+///   // the file that holds the asset at an asset path
+///   static std::string FileFor(std::string_view assetPath);
+///   // the asset made from the file's bytes, or null with `error` set
 ///   static std::shared_ptr<A> Decode(std::span<const std::uint8_t>, const std::shared_ptr<AssetSource>&,
 ///                                    const std::string& file, std::string& error);
 class Assets {

@@ -8,23 +8,23 @@
 
 namespace Engine {
 
-bool Material::HasProperty(std::string_view name) const {
-    return floats_.find(name) != floats_.end() || colors_.find(name) != colors_.end() ||
-           textures_.find(name) != textures_.end();
+bool Material::HasProperty(std::string_view property) const {
+    return floats_.find(property) != floats_.end() || colors_.find(property) != colors_.end() ||
+           textures_.find(property) != textures_.end();
 }
 
-float Material::GetFloat(std::string_view name) const {
-    auto it = floats_.find(name);
+float Material::GetFloat(std::string_view property) const {
+    auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-Color Material::GetColor(std::string_view name) const {
-    auto it = colors_.find(name);
+Color Material::GetColor(std::string_view property) const {
+    auto it = colors_.find(property);
     return it == colors_.end() ? Color(1, 1, 1, 1) : it->second;
 }
 
-std::string Material::GetTexture(std::string_view name) const {
-    auto it = textures_.find(name);
+std::string Material::GetTexture(std::string_view property) const {
+    auto it = textures_.find(property);
     return it == textures_.end() ? std::string() : it->second;
 }
 

@@ -29,15 +29,15 @@ public:
     int RenderQueue() const { return renderQueue_; }
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
 
-    bool HasProperty(std::string_view name) const;
-    float GetFloat(std::string_view name) const;
-    void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
-    Color GetColor(std::string_view name) const;
-    void SetColor(std::string_view name, const Color& value) { colors_[std::string(name)] = value; }
+    bool HasProperty(std::string_view property) const;
+    float GetFloat(std::string_view property) const;
+    void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+    Color GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, const Color& value) { colors_[std::string(property)] = value; }
     /// Texture properties hold asset paths; the renderer resolves them.
-    std::string GetTexture(std::string_view name) const;
-    void SetTexture(std::string_view name, std::string path) {
-        textures_[std::string(name)] = std::move(path);
+    std::string GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, std::string path) {
+        textures_[std::string(property)] = std::move(path);
     }
 
     /// Copies every property of another material onto this one (the shader stays).

@@ -25,11 +25,11 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
     if (!p.continuation)
         return std::noop_coroutine();
     Handle parent = p.continuation;
-    if (RoutineTask* task = p.task) {
-        task->leaf = parent;
+    if (RoutineTask* owner = p.task) {
+        owner->leaf = parent;
         if (p.continuationMode == ResumeMode::NextFrame) {
-            task->wait = WaitKind::NextFrame;
-            task->waitFrame = Time::GetFrameCount();
+            owner->wait = WaitKind::NextFrame;
+            owner->waitFrame = Time::GetFrameCount();
             return std::noop_coroutine();
         }
     }

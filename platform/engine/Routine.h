@@ -19,9 +19,8 @@ class RoutineTask;
 ///   co_await WaitForSecondsRealtime(s);    // real time, unaffected by the time scale
 ///   co_await WaitForEndOfFrame{};          // after this frame's rendering
 ///   co_await WaitUntil(pred);              // each frame until pred() is true (no wait when already true)
-///   co_await Other();                      // nested: runs at once, the caller resumes the frame after it
-///   ends co_await Inline(Other());              // nested, the caller goes on in the same step the nested
-///   one ends
+///   co_await Other();                      // nested (runs at once): caller resumes the frame after it ends
+///   co_await Inline(Other());              // nested: caller goes on in the same step the nested one ends
 /// An exception leaving a nested routine is rethrown in the routine awaiting it.
 class [[nodiscard]] Routine {
 public:

@@ -34,11 +34,6 @@ protected:
 
 private:
     static void ForgetRun() {
-        Content::Game::BrimlowGameClient::ResetForTests();
-        Analytics::AnalyticsManager::ResetForTests();
-        CameraManager::ResetForTests();
-        GameFramework::GlobalTimer::ResetForTests();
-        Content::TableDataManager::ResetForTests();
         Table::ClearForTests();
         Container().Clear();
         Engine::Debug::SetLogEnabled(true);

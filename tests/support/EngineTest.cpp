@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/base/ResetRegistry.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Loop.h"
@@ -18,6 +19,7 @@ EngineTest::EngineTest() {
     Base::Log::SetEnabled(true);
     Engine::Debug::SetLogEnabled(true);
     Engine::Loop::Reset();
+    Base::ResetRegistry::ResetAll();
     Engine::Loop::SetRenderer(nullptr);
     Engine::Screen::SetSize(540, 960);
     Engine::Application::SetPersistentDataPath(dataDir.Path() / "data");
@@ -27,6 +29,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     Engine::Loop::Reset();
+    Base::ResetRegistry::ResetAll();
     Base::Log::SetConsoleEnabled(true);
 }
 

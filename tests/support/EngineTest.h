@@ -11,7 +11,8 @@
 namespace TestSupport {
 
 /// A fresh engine per test: a manual clock, a temporary data directory, captured log lines (kept off the
-/// console), the null renderer and a fixed frame step.
+/// console), the null renderer, a fixed frame step and every registered reset run (the singletons forget
+/// their instance), before the test and after it.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();

@@ -8,7 +8,8 @@ namespace {
 
 void PrintUsage() {
     std::fputs("usage: contentpack <command> [arguments]\ncommands:\n", stderr);
-    for (const auto& c : ContentPack::Commands()) std::fprintf(stderr, "  %s %s\n", c.name.c_str(), c.usage.c_str());
+    for (const auto& c : ContentPack::Commands())
+        std::fprintf(stderr, "  %s %s\n", c.name.c_str(), c.usage.c_str());
 }
 
 }  // namespace
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     std::string name = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& c : ContentPack::Commands()) {
-        if (c.name == name) return c.run(args);
+        if (c.name == name)
+            return c.run(args);
     }
     std::fprintf(stderr, "contentpack: unknown command '%s'\n", name.c_str());
     PrintUsage();

@@ -65,6 +65,8 @@ public:
     void SwitchState();
 
     std::optional<std::type_index> GetActiveStateType() const;
+    /// The active state object; null before the first state is taken.
+    const IState* GetActiveState() const { return _activeState; }
     std::optional<std::type_index> GetNextStateType() const;
     const Engine::Ref<Engine::Object>& FSMContext() const { return _FSMContext; }
     /// The type of the state that was active before the last switch; empty before the first one.

@@ -20,6 +20,9 @@ public:
     virtual void SetStateInternalState(StateInternalStates state) = 0;
     /// Told once, right after the state object is made.
     virtual void Init(FiniteStateMachine& fsm) = 0;
+    /// True while the state keeps the back key to itself: the window manager then ignores the key. Most
+    /// states leave it to the window manager.
+    virtual bool HoldsBackKey() const { return false; }
 };
 
 }  // namespace GameFramework::FSM

@@ -1,5 +1,7 @@
 #include "game/core/states/LaunchGameState.h"
 
+#include <typeinfo>
+
 #include "game/core/BrimlowGameClient.h"
 #include "game/core/states/FiniteStateMachine.h"
 #include "game/core/states/StartupGameState.h"
@@ -17,6 +19,10 @@ const Mvvm::Logger& Log() {
 }
 
 }  // namespace
+
+bool LaunchGameState::HoldsBackKey() const {
+    return typeid(*this) == typeid(LaunchGameState);
+}
 
 Engine::Routine LaunchGameState::Execute() {
     auto* client = dynamic_cast<Game::BrimlowGameClient*>(_FSMContext.Get());

@@ -16,6 +16,9 @@ public:
     static constexpr double SplashSecondsAfterExit = 2.0;
 
     Engine::Routine Execute() override;
+    /// The splash is up: the back key does nothing. Only this exact type holds it: a state derived from it
+    /// lets the key through.
+    bool HoldsBackKey() const override;
     /// Starts the splash removal on the game client, so that it outlives the state.
     void EndExit();
     Engine::Routine DestroySplash();

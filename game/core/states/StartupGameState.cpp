@@ -1,5 +1,7 @@
 #include "game/core/states/StartupGameState.h"
 
+#include <typeinfo>
+
 #include "game/core/BrimlowGameClient.h"
 #include "game/core/states/FiniteStateMachine.h"
 #include "game/core/states/StartupWindowOpener.h"
@@ -15,6 +17,10 @@ Mvvm::Transition StartupGameState::OpenWindow() {
         return {};
     startupWindow = window;
     return StartupWindowOpener::Show<StartupGameState>(*window, true);
+}
+
+bool StartupGameState::HoldsBackKey() const {
+    return typeid(*this) == typeid(StartupGameState);
 }
 
 Engine::Routine StartupGameState::Execute() {

@@ -12,6 +12,9 @@ namespace Content::GameState {
 class StartupGameState : public ScreenFadeLoadingState {
 public:
     Engine::Routine Execute() override;
+    /// The start-up sequence runs: the back key does nothing. Only this exact type holds it: a state derived
+    /// from it lets the key through.
+    bool HoldsBackKey() const override;
     /// Dismisses the start-up window.
     void EndExit();
 

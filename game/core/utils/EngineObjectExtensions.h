@@ -12,7 +12,8 @@ public:
     static bool IsNull(const Engine::Ref<T>& obj) {
         return !HasTarget(obj);
     }
-    /// The handle is set and its object still exists.
+    /// The handle is set and its object still exists. True for a live object despite the name: that is the
+    /// operation's contract, so the name and the answer both stay.
     template <class T>
     static bool IsFakeNull(const Engine::Ref<T>& obj) {
         return HasTarget(obj) && static_cast<bool>(obj);

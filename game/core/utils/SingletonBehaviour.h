@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/base/ResetRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
@@ -33,10 +34,16 @@ std::string ShortTypeName() {
 
 /// Base of the manager components that exist once per run. `Instance()` finds the one in the loaded scenes
 /// or makes a persistent "(singleton) <full type name>" object with it; once any T has been destroyed
-/// (at quit in practice) it returns an empty reference for the rest of the run.
+/// (at quit in practice) it returns an empty reference for the rest of the run. The first T made adds
+/// `ResetForTests` to the reset registry, which the test support runs between tests.
 template <class T>
 class SingletonBehaviour : public Engine::Component {
 public:
+    SingletonBehaviour() {
+        static const bool resetAdded = (Base::ResetRegistry::Add(&SingletonBehaviour::ResetForTests), true);
+        (void)resetAdded;
+    }
+
     static Engine::Ref<T> Instance() {
         if (applicationIsQuitting) {
             Engine::Debug::LogWarning(

@@ -50,11 +50,8 @@ private:
 
 class FrameLimitOperationManagerTest : public TestSupport::EngineTest {
 protected:
-    FrameLimitOperationManagerTest() { FrameLimitOperationManager::ResetForTests(); }
-    ~FrameLimitOperationManagerTest() override {
-        Engine::Loop::Reset();
-        FrameLimitOperationManager::ResetForTests();
-    }
+    // The engine goes before `record`, which the queued operations refer to.
+    ~FrameLimitOperationManagerTest() override { Engine::Loop::Reset(); }
 
     std::unique_ptr<CountedOperation> Operation(std::string name, int steps) {
         return std::make_unique<CountedOperation>(std::move(name), steps, record);

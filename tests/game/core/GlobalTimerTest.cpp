@@ -35,13 +35,8 @@ struct Anchor {
 class GlobalTimerTest : public TestSupport::EngineTest {
 protected:
     GlobalTimerTest() {
-        GlobalTimer::ResetForTests();
         clock->utcMicros = DeviceTime().Ticks() / 10 - DateTime::UnixEpochTicks / 10;
         clock->bootMicros = 0;
-    }
-    ~GlobalTimerTest() override {
-        Engine::Loop::Reset();
-        GlobalTimer::ResetForTests();
     }
 
     static DateTime DeviceTime() { return DateTime::FromParts(2030, 5, 5, 12, 0, 0); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/ResetRegistry.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/EngineTest.h"
@@ -18,18 +19,7 @@ namespace {
 using Content::Testing::Manager;
 using Content::Testing::OtherManager;
 
-class SingletonBehaviourTest : public TestSupport::EngineTest {
-protected:
-    SingletonBehaviourTest() {
-        Manager::ResetForTests();
-        OtherManager::ResetForTests();
-    }
-    ~SingletonBehaviourTest() override {
-        Engine::Loop::Reset();
-        Manager::ResetForTests();
-        OtherManager::ResetForTests();
-    }
-};
+using SingletonBehaviourTest = TestSupport::EngineTest;
 
 TEST_F(SingletonBehaviourTest, CreatesPersistentNamedObjectOnceWhenSceneHasNone) {
     Engine::Ref<Manager> first = Manager::Instance();
@@ -62,6 +52,18 @@ TEST_F(SingletonBehaviourTest, AfterDestructionReturnsEmptyForeverAndOtherTypesA
     EXPECT_FALSE(Manager::Instance());
     EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "already destroyed on application quit"));
     EXPECT_TRUE(Engine::FindObjectsOfType<Manager>().empty());  // never made again
+    EXPECT_TRUE(OtherManager::Instance());
+}
+
+TEST_F(SingletonBehaviourTest, TheResetRegistryForgetsEveryTypeMadeSoFar) {
+    Engine::Ref<Manager> m = Manager::Instance();
+    // Placed in the scene, never asked for: its reset is added all the same.
+    Engine::GameObject::Create("Other")->AddComponent<OtherManager>();
+    Engine::Loop::Reset();
+    EXPECT_FALSE(Manager::Instance());
+    EXPECT_FALSE(OtherManager::Instance());
+    Base::ResetRegistry::ResetAll();
+    EXPECT_TRUE(Manager::Instance());
     EXPECT_TRUE(OtherManager::Instance());
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/GameDataSave.h"
 #include "game/data/GameSettingsGameData.h"
 #include "game/data/IBundleSpriteLoader.h"
+#include "game/data/IGameDataAnalytics.h"
 #include "game/data/ItemGameData.h"
 #include "game/data/PlayerGameData.h"
 #include "game/data/SaveDataReader.h"
@@ -206,6 +207,37 @@ TEST_F(GameDataRecordsTest, CompletionReportsCountTheGamesObjectsInThatStateThis
     EXPECT_EQ(analytics->Events()[0].parameters.at(1).value, "1");
     EXPECT_EQ(analytics->Events()[1].name, "Obj_Complete");
     EXPECT_EQ(analytics->Events()[1].parameters.at(1).value, "2");
+}
+
+/// Records the completion reports game data sends through its analytics interface.
+class RecordingAnalytics : public Content::GameData::IGameDataAnalytics {
+public:
+    void Log_Event_Obj_FirstCompleteNotice(std::string_view objectName, std::int32_t count) override {
+        reports.push_back("first " + std::string(objectName) + " " + std::to_string(count));
+    }
+    void Log_Event_Obj_Complete(std::string_view objectName, std::int32_t count) override {
+        reports.push_back("complete " + std::string(objectName) + " " + std::to_string(count));
+    }
+    std::vector<std::string> reports;
+};
+
+TEST_F(GameDataRecordsTest, CompletionReportsGoThroughTheInstalledAnalyticsOrNowhere) {
+    using Content::GameData::IGameDataAnalytics;
+    static RecordingAnalytics recording;
+    recording.reports.clear();
+    auto object = std::make_shared<ColoringObjectGameData>(AddObjectRow(103301, 100033));
+
+    IGameDataAnalytics::Source previous =
+        IGameDataAnalytics::Install([]() -> IGameDataAnalytics* { return nullptr; });
+    object->SetComplteNotice(State::FirstCompleteNotice);
+    IGameDataAnalytics::Install([]() -> IGameDataAnalytics* { return &recording; });
+    object->SetComplteNotice(State::Completed);
+    IGameDataAnalytics::Install(previous);
+
+    EXPECT_EQ(recording.reports, (std::vector<std::string>{"complete Object103301 0"}));
+    EXPECT_TRUE(analytics->Events().empty());
+    object->SetComplteNotice(State::FirstCompleteNotice);  // the service's own source is back
+    EXPECT_EQ(EventCount("Obj_FirstCompleteNotice"), 1);
 }
 
 TEST_F(GameDataRecordsTest, OnlySharedTimedAndHiddenObjectsAreLockedUntilUnlocked) {

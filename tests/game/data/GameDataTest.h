@@ -86,11 +86,7 @@ protected:
         tzset();
     }
 
-    static void ForgetTables() {
-        Table::ClearForTests();
-        Content::TableDataManager::ResetForTests();
-        GameFramework::GlobalTimer::ResetForTests();
-    }
+    static void ForgetTables() { Table::ClearForTests(); }
 
     static std::shared_ptr<PlayerTable> AddPlayerRow(std::int32_t id = 1) {
         auto row = std::make_shared<PlayerTable>();

@@ -159,7 +159,6 @@ class TableDataManagerTest : public TestSupport::EngineTest {
 protected:
     TableDataManagerTest() {
         Table::ClearForTests();
-        TableDataManager::ResetForTests();
         source->Set("PlayerTable", Player(1).Bytes());
         source->Set("ItemTable", Item(1, "Bomb").Then(Item(2, "Hint")).Then(Item(3, "Magic")).Bytes());
         source->Set("ThemeTable", Theme(1, "Theme/A").Then(Theme(2, "Theme/B")).Bytes());
@@ -173,7 +172,6 @@ protected:
     ~TableDataManagerTest() override {
         Engine::Loop::Reset();
         Table::ClearForTests();
-        TableDataManager::ResetForTests();
     }
 
     /// Runs LoadTableData to its end; false when it does not end within `frames`.

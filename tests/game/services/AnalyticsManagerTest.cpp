@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -24,8 +25,8 @@ TEST_F(AnalyticsManagerTest, InitializeChecksOnceAndSetsTheSdkUpWhenAvailable) {
     AnalyticsManager& manager = Manager();
     EXPECT_EQ(manager.ObjectName(), "(singleton) Analytics.AnalyticsManager");
     EXPECT_FALSE(manager.AnalyticsInitRequested());
-    manager.Initialize();
-    manager.Initialize();
+    manager.Initialize(GameFramework::DeployMarket::GooglePlay);
+    manager.Initialize(GameFramework::DeployMarket::GooglePlay);
     EXPECT_EQ(analytics->DependencyCheckCount(), 1);
     EXPECT_TRUE(manager.AnalyticsInitRequested());
     EXPECT_EQ(manager.DependencyStatus(), DependencyStatus::UnavailableOther);
@@ -43,22 +44,36 @@ TEST_F(AnalyticsManagerTest, InitializeChecksOnceAndSetsTheSdkUpWhenAvailable) {
     EXPECT_TRUE(analytics->Events().empty());
 }
 
+TEST_F(AnalyticsManagerTest, TheMarketGivenAtInitialisationIsTheSignUpMethod) {
+    const std::pair<GameFramework::DeployMarket, std::string> cases[] = {
+        {GameFramework::DeployMarket::AppleAppStore, "SetUserProperty(sign_up_method, AppleAppStore)"},
+        {GameFramework::DeployMarket::None, "SetUserProperty(sign_up_method, None)"}};
+    for (const auto& [market, call] : cases) {
+        analytics->Clear();
+        auto* manager = Engine::GameObject::Create("Analytics")->AddComponent<AnalyticsManager>();
+        manager->Initialize(market);
+        ASSERT_TRUE(analytics->ReportDependencyCheck(DependencyStatus::Available));
+        ASSERT_EQ(analytics->SetupCalls().size(), 3u);
+        EXPECT_EQ(analytics->SetupCalls()[1], call);
+    }
+}
+
 TEST_F(AnalyticsManagerTest, AFailedCheckLeavesTheServiceUninitialisedForTheRun) {
     AnalyticsManager& manager = Manager();
-    manager.Initialize();
+    manager.Initialize(GameFramework::DeployMarket::GooglePlay);
     analytics->ReportDependencyCheck(DependencyStatus::UnavilableMissing);
     EXPECT_FALSE(manager.AnalyticsInitialized());
     EXPECT_EQ(manager.DependencyStatus(), DependencyStatus::UnavilableMissing);
     EXPECT_TRUE(log.Contains(Base::LogLevel::Error,
                              "Could not resolve all analytics dependencies: UnavilableMissing"));
     EXPECT_TRUE(analytics->SetupCalls().empty());
-    manager.Initialize();
+    manager.Initialize(GameFramework::DeployMarket::GooglePlay);
     EXPECT_EQ(analytics->DependencyCheckCount(), 1);
     EXPECT_EQ(manager.DependencyStatus(), DependencyStatus::UnavilableMissing);
 }
 
 TEST_F(AnalyticsManagerTest, AnAnswerAfterTheManagerIsGoneIsDropped) {
-    Manager().Initialize();
+    Manager().Initialize(GameFramework::DeployMarket::GooglePlay);
     Engine::Object::Destroy(Manager().GetGameObject());
     Tick();
     EXPECT_TRUE(analytics->ReportDependencyCheck(DependencyStatus::Available));

@@ -24,14 +24,10 @@ using ContentPack::TableCompiler;
 
 class TableCompilerTest : public TestSupport::EngineTest {
 protected:
-    TableCompilerTest() {
-        Table::ClearForTests();
-        TableDataManager::ResetForTests();
-    }
+    TableCompilerTest() { Table::ClearForTests(); }
     ~TableCompilerTest() override {
         Engine::Loop::Reset();
         Table::ClearForTests();
-        TableDataManager::ResetForTests();
     }
 
     /// Loads the tables of a content tree through the game's loader.
