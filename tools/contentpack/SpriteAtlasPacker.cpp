@@ -17,21 +17,22 @@ namespace {
 constexpr int MinPageSize = 64;
 constexpr const char* Sides[4] = {"left", "bottom", "right", "top"};
 
-/// Shelf placement of padded boxes on a square page; false when they do not fit.
-bool Place(const std::vector<const SpriteAtlasPacker::Input*>& order, int size, int padding,
-           std::vector<SpriteAtlasPacker::Placement>& placed) {
+/// Shelf placement of padded boxes on a page of that width; the height the shelves take, or nothing when
+/// they need more than `maxHeight` or a box is wider than the page.
+std::optional<int> Place(const std::vector<const SpriteAtlasPacker::Input*>& order, int width, int maxHeight,
+                         int padding, std::vector<SpriteAtlasPacker::Placement>& placed) {
     placed.clear();
     int x = 0, y = 0, shelfHeight = 0;
     for (const SpriteAtlasPacker::Input* input : order) {
         const int w = input->picture.Width() + 2 * padding;
         const int h = input->picture.Height() + 2 * padding;
-        if (x + w > size) {
+        if (x + w > width) {
             x = 0;
             y += shelfHeight;
             shelfHeight = 0;
         }
-        if (x + w > size || y + h > size)
-            return false;
+        if (x + w > width || y + h > maxHeight)
+            return std::nullopt;
         SpriteAtlasPacker::Placement p;
         p.name = input->name;
         p.x = x + padding;
@@ -43,7 +44,7 @@ bool Place(const std::vector<const SpriteAtlasPacker::Input*>& order, int size, 
         x += w;
         shelfHeight = std::max(shelfHeight, h);
     }
-    return true;
+    return y + shelfHeight;
 }
 
 /// Copies a picture onto the page and repeats its edge pixels into the padding round it.
@@ -174,17 +175,27 @@ std::optional<SpriteAtlasPacker::Packed> SpriteAtlasPacker::Pack(std::vector<Inp
         return a->name < b->name;
     });
 
+    // The page width of least area; its height is what the shelves take, in steps of 4 pixels.
     Packed packed;
-    int size = MinPageSize;
-    while (!Place(order, size, padding, packed.sprites)) {
-        if (size >= options.maxPageSize) {
-            error = "the pictures do not fit on one page of " + std::to_string(options.maxPageSize) + " x " +
-                    std::to_string(options.maxPageSize);
-            return std::nullopt;
+    std::optional<std::pair<int, int>> best;
+    std::vector<Placement> placed;
+    for (int width = MinPageSize;; width = std::min(width * 2, options.maxPageSize)) {
+        if (auto height = Place(order, width, options.maxPageSize, padding, placed)) {
+            const int rounded = std::max(4, (*height + 3) / 4 * 4);
+            if (!best || std::int64_t(width) * rounded < std::int64_t(best->first) * best->second) {
+                best = {width, rounded};
+                packed.sprites = placed;
+            }
         }
-        size = std::min(size * 2, options.maxPageSize);
+        if (width >= options.maxPageSize)
+            break;
     }
-    packed.page = Engine::Texture2D(size, size);
+    if (!best) {
+        error = "the pictures do not fit on one page of " + std::to_string(options.maxPageSize) + " x " +
+                std::to_string(options.maxPageSize);
+        return std::nullopt;
+    }
+    packed.page = Engine::Texture2D(best->first, best->second);
     for (std::size_t i = 0; i < order.size(); ++i)
         Blit(order[i]->picture, packed.sprites[i], padding, packed.page);
     BleedColour(packed.page, padding + 2);

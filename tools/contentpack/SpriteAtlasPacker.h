@@ -13,7 +13,8 @@ namespace ContentPack {
 /// Packs named pictures onto one atlas page and writes the atlas the engine loads (SpriteAtlas).
 ///
 /// Placement is a shelf packer: pictures sorted by height (then width, then name), laid left to right in
-/// rows; the page is the smallest square power of two from 64 up to `maxPageSize` that holds them all. Each
+/// rows. The page is as wide as the power of two from 64 up to `maxPageSize` that gives the least area, and
+/// as high as its rows take (in steps of 4 pixels, at most `maxPageSize`). Each
 /// picture keeps `padding` pixels free on every side, filled with its own edge pixels so that filtering
 /// never reaches a neighbour, and fully transparent pixels take the colour of the drawn pixels beside them
 /// so that soft edges do not darken when scaled.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ struct PackCase {
     std::vector<Size> pictures;
     int padding;
     int maxPageSize;
-    int pageSize;       ///< 0 when the set is refused
+    int pageWidth;  ///< 0 when the set is refused
+    int pageHeight;
     const char* error;  ///< part of the reason when refused
 };
 
@@ -51,14 +53,14 @@ TEST_P(SpriteAtlasPackTest, PlacesEveryPictureApartOrRefusesTheSet) {
     }
     std::string error;
     auto packed = SpriteAtlasPacker::Pack(inputs, {c.maxPageSize, c.padding}, error);
-    if (c.pageSize == 0) {
+    if (c.pageWidth == 0) {
         ASSERT_FALSE(packed);
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         return;
     }
     ASSERT_TRUE(packed) << error;
-    EXPECT_EQ(packed->page.Width(), c.pageSize);
-    EXPECT_EQ(packed->page.Height(), c.pageSize);
+    EXPECT_EQ(packed->page.Width(), c.pageWidth);
+    EXPECT_EQ(packed->page.Height(), c.pageHeight);
     ASSERT_EQ(packed->sprites.size(), inputs.size());
     for (const auto& a : packed->sprites) {
         const auto& input = inputs[std::stoul(a.name.substr(1))];
@@ -67,8 +69,8 @@ TEST_P(SpriteAtlasPackTest, PlacesEveryPictureApartOrRefusesTheSet) {
         // The padded box stays on the page and clear of every other one.
         EXPECT_GE(a.x - c.padding, 0);
         EXPECT_GE(a.y - c.padding, 0);
-        EXPECT_LE(a.x + a.width + c.padding, c.pageSize);
-        EXPECT_LE(a.y + a.height + c.padding, c.pageSize);
+        EXPECT_LE(a.x + a.width + c.padding, c.pageWidth);
+        EXPECT_LE(a.y + a.height + c.padding, c.pageHeight);
         for (const auto& b : packed->sprites) {
             if (&a == &b)
                 continue;
@@ -93,18 +95,21 @@ TEST_P(SpriteAtlasPackTest, PlacesEveryPictureApartOrRefusesTheSet) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteAtlasPackTest,
     ::testing::Values(
-        PackCase{"OneSmallPictureTakesTheSmallestPage", {{10, 10}}, 2, 2048, 64, ""},
-        PackCase{"NoPictures", {}, 2, 2048, 64, ""},
-        PackCase{"ThreeThatNeedTwoShelves", {{40, 40}, {40, 40}, {40, 40}}, 2, 2048, 128, ""},
-        PackCase{"MixedHeightsShareShelves", {{30, 60}, {100, 20}, {20, 20}, {60, 10}}, 1, 2048, 128, ""},
-        PackCase{"NoPadding", {{32, 32}, {32, 32}, {32, 32}, {32, 32}}, 0, 2048, 64, ""},
-        PackCase{"ExactlyThePageWithPadding", {{2044, 10}}, 2, 2048, 2048, ""},
-        PackCase{"WiderThanThePageWithPadding", {{2045, 10}}, 2, 2048, 0, "larger than the page"},
-        PackCase{"HigherThanThePage", {{10, 300}}, 0, 256, 0, "larger than the page"},
+        PackCase{"OneSmallPictureTakesTheSmallestPage", {{10, 10}}, 2, 2048, 64, 16, ""},
+        PackCase{"NoPictures", {}, 2, 2048, 64, 4, ""},
+        PackCase{
+            "ThreeInAColumnTakeLessAreaThanSideBySide", {{40, 40}, {40, 40}, {40, 40}}, 2, 2048, 64, 132, ""},
+        PackCase{"MixedHeightsShareShelves", {{30, 60}, {100, 20}, {20, 20}, {60, 10}}, 1, 2048, 128, 96, ""},
+        PackCase{
+            "EqualAreasTakeTheNarrowerPage", {{32, 32}, {32, 32}, {32, 32}, {32, 32}}, 0, 2048, 64, 64, ""},
+        PackCase{"ExactlyThePageWithPadding", {{2044, 10}}, 2, 2048, 2048, 16, ""},
+        PackCase{"WiderThanThePageWithPadding", {{2045, 10}}, 2, 2048, 0, 0, "larger than the page"},
+        PackCase{"HigherThanThePage", {{10, 300}}, 0, 256, 0, 0, "larger than the page"},
         PackCase{"TooManyForOnePage",
                  {{600, 600}, {600, 600}, {600, 600}, {600, 600}, {600, 600}},
                  2,
                  1024,
+                 0,
                  0,
                  "do not fit on one page"}),
     [](const ::testing::TestParamInfo<PackCase>& info) { return std::string(info.param.what); });
