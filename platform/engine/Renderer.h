@@ -49,7 +49,18 @@ private:
 /// Draws the mesh of the mesh filter on the same object.
 class MeshRenderer : public Renderer {
 public:
+    ~MeshRenderer() override;
+
     Bounds GetBounds() const override;
+
+    /// The enabled mesh renderers on active objects, in the order they became so: what the renderer draws.
+    static const std::vector<MeshRenderer*>& ActiveRenderers();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool registered_ = false;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/coloring/voxel/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelFaceState.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshCollider.h"
@@ -27,13 +28,13 @@ VoxelColoringObject::PaintOutcome VoxelColoringObject::PaintVoxel(const Voxel& v
     PaintOutcome outcome;
     std::vector<Engine::Color>& colors = meshColorsList[voxel.chunkIndex];
     const Engine::Color& rgb = voxelColoringStructure->colorPalettes[voxel.paletteIndex];
-    const Engine::Color colored(rgb.r, rgb.g, rgb.b, 1.0f);
+    const Engine::Color colored(rgb.r, rgb.g, rgb.b, VoxelFaceState::ColoredAlpha);
     for (std::uint16_t start : voxel.meshVertexStartIndices) {
         if (static_cast<std::size_t>(start) + 4 > colors.size()) {
             Engine::Debug::LogWarning(FaceOutsideWarning);
             continue;
         }
-        if (colors[start].a == 1.0f) {
+        if (colors[start].a == VoxelFaceState::ColoredAlpha) {
             outcome.reachedEnd = false;
             return outcome;
         }
@@ -149,19 +150,7 @@ bool VoxelColoringObject::TryVoxelColoringPalleteNeighborhood(const Engine::Rayc
     meshIndexSet.Clear();
     static constexpr int Neighbours[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
                                              {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    // The work list is known some way ahead: what its later entries will look at is fetched meanwhile, so a
-    // region far larger than the caches costs about as much per voxel as a small one.
-    constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < voxelIndics.size(); ++i) {
-        if (i + 2 * Ahead < voxelIndics.size())
-            __builtin_prefetch(&voxels[static_cast<std::size_t>(voxelIndics[i + 2 * Ahead])]);
-        if (i + Ahead < voxelIndics.size()) {
-            const Voxel& soon = voxels[static_cast<std::size_t>(voxelIndics[i + Ahead])];
-            voxelTable.Prefetch(soon.x, soon.y, soon.z);
-            if (!soon.meshVertexStartIndices.empty())
-                __builtin_prefetch(
-                    meshColorsList[soon.chunkIndex].data() + soon.meshVertexStartIndices.front(), 1);
-        }
         const int index = voxelIndics[i];
         const Voxel& v = voxels[static_cast<std::size_t>(index)];
         for (const auto& d : Neighbours) {

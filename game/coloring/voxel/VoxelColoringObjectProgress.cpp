@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/coloring/voxel/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelFaceState.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -151,7 +152,7 @@ void VoxelColoringObject::RecorveryColorProgressInstantly(bool progressPercentFu
                 continue;
             }
             for (int k = 0; k < 4; ++k)
-                colors[start + k].a = 1.0f;
+                colors[start + k].a = VoxelFaceState::ColoredAlpha;
         }
     }
     UploadTouchedChunks();
@@ -227,10 +228,10 @@ Engine::Routine VoxelColoringObject::TimeFlowRecovery(float durationTimeSec) {
                     Engine::Debug::LogWarning("vox.meshVertexStartIndices[i] > curColors.Length");
                     continue;
                 }
-                if (colors[start].a == 1.0f)
+                if (colors[start].a == VoxelFaceState::ColoredAlpha)
                     continue;
                 for (int j = 0; j < 4; ++j)
-                    colors[start + j].a = 1.0f;
+                    colors[start + j].a = VoxelFaceState::ColoredAlpha;
             }
         }
         UploadTouchedChunks();
