@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "app/Desktop.h"
 #include "app/Options.h"
@@ -14,6 +15,10 @@
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+constexpr const char* TestPlayScene = "Scenes/TestPlay";
+/// The setting the test-play scene reads for its model.
+constexpr const char* TestPlayModelSetting = "testPlayColoringObject";
 
 void OnSignal(int) {
     stopRequested = 1;
@@ -39,6 +44,8 @@ int main(int argc, char** argv) {
         Engine::Application::SetPersistentDataPath(options->dataDir);
     for (const auto& assignment : options->settings)
         Engine::Settings::SetFromArgument(assignment);
+    if (!options->testPlay.empty())
+        Engine::Settings::SetFromArgument(std::string(TestPlayModelSetting) + "=" + options->testPlay);
     Engine::Application::SetIdentifier(
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
 
@@ -48,10 +55,14 @@ int main(int argc, char** argv) {
         App::Desktop desktop(*options);
         if (desktop.Open()) {
             const auto& scenes = Engine::SceneManager::BuildScenes();
-            if (scenes.empty() || !Engine::SceneManager::LoadScene(scenes.front())) {
+            // A test play starts from its own scene, whose launcher colours one model.
+            const std::string boot = !options->testPlay.empty() ? TestPlayScene
+                                     : scenes.empty()           ? std::string()
+                                                                : scenes.front();
+            if (boot.empty() || !Engine::SceneManager::LoadScene(boot)) {
                 Base::Log::Error("No boot scene to start from");
             } else {
-                Base::Log::Info("Booted scene '" + scenes.front() + "'");
+                Base::Log::Info("Booted scene '" + boot + "'");
                 code = desktop.Run([] { return stopRequested != 0; });
             }
         }
