@@ -77,8 +77,10 @@ void ColoringWindow::OnCreate(const Mvvm::Bundle* bundle) {
 void ColoringWindow::DoDismiss() {}
 
 void ColoringWindow::OnBack() {
+    // The button's click itself, not a press: it may sit in a hidden sub-view (the play view's back button
+    // while the finished object shows), and the back key leaves from every mode.
     if (Widgets::Button* button = BackButton.Get())
-        button->Press();
+        button->onClick.Invoke();
 }
 
 void ColoringWindow::OnInteractionFinished(const Mvvm::InteractionEventArgs<>&) {

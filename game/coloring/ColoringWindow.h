@@ -33,7 +33,7 @@ public:
     /// The view model taken from the data context when the window was created.
     const std::shared_ptr<ColoringViewModel>& ViewModel() const { return viewModel; }
 
-    /// Presses `BackButton` (when the template has one), whichever sub-view is shown.
+    /// Runs the click of `BackButton` (when the template has one), whichever sub-view is shown.
     void OnBack() override;
     /// Dismisses the window with its animation; nothing raises it.
     virtual void OnInteractionFinished(const Mvvm::InteractionEventArgs<>& args);

@@ -11,6 +11,8 @@
 #include "game/ui/LoadingWindow.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/MeshCollider.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/touch/Fingers.h"
@@ -100,6 +102,32 @@ Content::GameState::ColoringGameState* ColoringScreenTest::ColoringState() const
 bool ColoringScreenTest::CoverShown() const {
     auto* cover = gui->ForgroundWindowContainer()->Find<Content::Common::LoadingWindow>();
     return cover && cover->Visibility();
+}
+
+int ColoringScreenTest::PaintMore(int count) {
+    VoxelColoringObject* voxels = Voxels();
+    int painted = 0;
+    for (const auto& voxel : voxels->GetVoxelColoringStructure()->voxels) {
+        if (painted == count)
+            break;
+        if (voxels->IsColoredVoxel(voxel))
+            continue;
+        const Engine::Mesh& mesh = *voxels->GetMesh(voxel.chunkIndex);
+        const auto start = voxel.meshVertexStartIndices[0];
+        Engine::RaycastHit hit;
+        hit.point = (mesh.Vertices()[start] + mesh.Vertices()[start + 2]) * 0.5f;
+        hit.normal = mesh.Normals()[start];
+        for (auto* collider : voxels->GetComponentsInChildren<Engine::MeshCollider>()) {
+            if (collider->SharedMesh() == voxels->GetMesh(voxel.chunkIndex))
+                hit.collider = collider;
+        }
+        voxels->SelectColorPallete(voxel.paletteIndex);
+        int palette = -1;
+        if (voxels->TryVoxelColoring(hit, palette))
+            ++painted;
+    }
+    voxels->SelectColorPallete(-1);
+    return painted;
 }
 
 std::vector<std::string> ColoringScreenTest::UnexpectedErrors() const {

@@ -68,6 +68,9 @@ protected:
     VoxelColoringObject* Voxels() const { return viewModel->TargetVoxelColoringObject(); }
     ::ColoringWorld* World() const { return viewModel->ColoringWorld(); }
     bool CoverShown() const;
+    /// Paints the first `count` voxels, in index order, that are not coloured yet, as strokes do (a hit on
+    /// a face with the voxel's colour selected); returns how many were painted.
+    int PaintMore(int count);
     /// Error lines but the one the test-play start-up gives without a start-up screen.
     std::vector<std::string> UnexpectedErrors() const;
 
