@@ -7,23 +7,22 @@
 
 REGISTER_COMPONENT(DioramaEventSteps)
 
-namespace {
-
-Engine::Routine PlayInOrder(Engine::Ref<DioramaEventSteps> list, Engine::Ref<VoxelDioramaWorld> world,
-                            Engine::Ref<Engine::GameObject> target) {
+Engine::Routine DioramaEventSteps::PlayInOrder(Engine::Ref<DioramaEventSteps> list,
+                                               Engine::Ref<VoxelDioramaWorld> world,
+                                               Engine::Ref<Engine::GameObject> target) {
     if (!list)
         co_return;
+    const int play = ++list->plays_;
     const std::vector<Engine::Ref<DioramaEventStep>> steps = list->EventSteps;
     for (const auto& step : steps) {
-        // A world unloaded during the event takes its list and steps with it: no further step runs.
-        if (!list || !world)
+        // A world unloaded during the event takes its list and steps with it, and an ended event starts
+        // nothing more: either way no further step runs.
+        if (!list || !world || play <= list->endedPlays_)
             co_return;
         if (step)
             co_await step->Play(world, target);
     }
 }
-
-}  // namespace
 
 void DioramaEventSteps::Initialize(VoxelDioramaWorld* voxelDioramaWorld) {
     for (const auto& step : EventSteps) {
@@ -39,6 +38,7 @@ Engine::Routine DioramaEventSteps::Play(Engine::Ref<VoxelDioramaWorld> targetVox
 }
 
 void DioramaEventSteps::Ended(VoxelDioramaWorld* targetVoxelDioramaWorld) {
+    endedPlays_ = plays_;
     for (const auto& step : EventSteps) {
         if (step)
             step->Ended(targetVoxelDioramaWorld);

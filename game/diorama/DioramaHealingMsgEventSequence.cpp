@@ -53,6 +53,8 @@ Engine::Routine DioramaHealingMsgEventSequence::PlayRoutine(Engine::Ref<DioramaH
 void DioramaHealingMsgEventSequence::Stop() {}
 
 void DioramaHealingMsgEventSequence::Ended() {
+    // An entrance still to come would bring the message back after its exit and leave it on screen.
+    StopAllCoroutines();
     DioramaHealingMsgView* view = healingMsgView_.Get();
     if (!view || !view->IsAllPropertyValid() || !view->TweenAnimEnd)
         return;

@@ -11,7 +11,7 @@ class DioramaHealingMsgView;
 
 /// The diorama's healing message on the world's foreground canvas: made once from the application's view
 /// template, given the diorama's healing-message term and brought in at every play; its exit plays when the
-/// diorama-complete event is ended.
+/// diorama-complete event is ended, which also cancels an entrance still to come.
 class DioramaHealingMsgEventSequence : public DioramaEventSequenceBase {
 public:
     std::string HealingMsgViewTemplateResourcesPath = "Prefabs/GUI/DioramaPlay/HealingMsgView.prefab";

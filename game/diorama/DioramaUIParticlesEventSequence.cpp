@@ -33,7 +33,10 @@ Engine::Routine DioramaUIParticlesEventSequence::PlayRoutine(
 
 void DioramaUIParticlesEventSequence::Stop() {}
 
-void DioramaUIParticlesEventSequence::Ended() {}
+void DioramaUIParticlesEventSequence::Ended() {
+    // A layer still waiting for its delay would show over the screen the player went back to.
+    StopAllCoroutines();
+}
 
 void DioramaUIParticlesEventSequence::Deserialize(Engine::FieldReader& fields) {
     fields.Read("Delay", Delay);

@@ -6,7 +6,8 @@
 #include "platform/engine/Routine.h"
 
 /// An interface particle layer on the world's foreground canvas, shown a delay after the play (made from
-/// its template the first time); initialising hides it.
+/// its template the first time); initialising hides it. Ending the event cancels a show still waiting for
+/// its delay.
 class DioramaUIParticlesEventSequence : public DioramaEventSequenceBase {
 public:
     float Delay = 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/diorama/DioramaEventSystem.h"
+#include "game/diorama/DioramaSceneValidator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
@@ -164,6 +165,8 @@ void VoxelDioramaWorld::Initialize(int dioramaId) {
     if (dioramaId_ == -1) {
         initialized_ = true;
         dioramaId_ = dioramaId;
+        if (DioramaSceneValidator::IsEnabled())
+            DioramaSceneValidator::Validate(*this, dioramaId);
     }
 }
 
