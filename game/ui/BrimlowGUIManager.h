@@ -15,6 +15,8 @@
 #include "platform/mvvm/views/WindowContainer.h"
 
 namespace Content::Common {
+class DioramaDownloadViewModel;
+class DioramaDownloadWindow;
 class LoadingWindow;
 class SelectDialogViewModel;
 class SelectDialogWindow;
@@ -119,6 +121,10 @@ public:
     Common::SelectDialogWindow* GetOrCreateRewardItemConfirmDialogWindow();
     Common::SelectDialogWindow* GetOrCreateReviewDialogWindow();
     Common::LoadingWindow* GetOrCreateProcessingWindow();
+    /// The diorama download window, given on its first load a view model that this manager keeps (the
+    /// window then binds one of its own). Defined in the lobby room beside the window, so that this room
+    /// includes no screen's headers.
+    Common::DioramaDownloadWindow* GetOrCreateDioramaDownloadWindow();
 
     /// A notice with one button: the callback runs once, whatever ends the notice (a button, the back key,
     /// a later notice replacing it, or the dialog failing to load).
@@ -168,6 +174,7 @@ private:
     std::shared_ptr<Common::SelectDialogViewModel> itemRechargeDialogViewModel;
     std::shared_ptr<Common::SelectDialogViewModel> rewardItemConfirmDialogViewModel;
     std::shared_ptr<Common::SelectDialogViewModel> reviewDialogViewModel;
+    std::shared_ptr<Common::DioramaDownloadViewModel> dioramaDownloadViewModel;
     std::shared_ptr<IConfirmCancelDialogOpener> confirmCancelDialogOpener;
 };
 
