@@ -62,8 +62,9 @@ void StartupFixture::SetUpRun() {
     client = nullptr;
 }
 
-void StartupFixture::Relaunch() {
-    const std::filesystem::path data = Engine::Application::PersistentDataPath();
+void StartupFixture::Relaunch(bool freshData) {
+    const std::filesystem::path data = freshData ? dataDir.Path() / ("run-" + std::to_string(++runs_))
+                                                 : Engine::Application::PersistentDataPath();
     Engine::Loop::Reset();
     Base::ResetRegistry::ResetAll();
     Table::ClearForTests();
@@ -71,6 +72,7 @@ void StartupFixture::Relaunch() {
     Engine::Loop::SetRenderer(nullptr);
     Engine::Application::SetPersistentDataPath(data);
     analytics->Clear();
+    Engine::Application::Reset();
     SetUpRun();
 }
 
@@ -94,7 +96,8 @@ std::string StartupFixture::SampleMessages() {
 }
 
 void StartupFixture::WriteContent(const std::map<std::string, std::string>& tables,
-                                  const std::string& messages, const std::string& patchInfo) {
+                                  const std::optional<std::string>& messages, const std::string& patchInfo,
+                                  const std::string& version) {
     std::vector<ContentPack::BundleAsset> assets;
     for (std::string_view name : ContentPack::TableCompiler::TableNames()) {
         std::vector<std::uint8_t> bytes;
@@ -106,9 +109,11 @@ void StartupFixture::WriteContent(const std::map<std::string, std::string>& tabl
         }
         assets.push_back({Content::TableDataManager::TableAssetPath(name), std::move(bytes)});
     }
-    assets.push_back(
-        {"DynamicAssets/Bundle000_Table/LocalizationTable/BrimlowDioramaStringTable.txt", Bytes(messages)});
-    WriteManifest("1", {AddBundle("1", "table", std::move(assets))});
+    if (messages) {
+        assets.push_back({"DynamicAssets/Bundle000_Table/LocalizationTable/BrimlowDioramaStringTable.txt",
+                          Bytes(*messages)});
+    }
+    WriteManifest(version, {AddBundle(version, "table", std::move(assets))});
     WritePatchInfo(patchInfo);
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -34,16 +35,17 @@ protected:
 
     /// The sample content's six tables (content/tables) by name.
     static std::map<std::string, std::string> SampleTables();
-    /// Writes the patch description, and the manifest of version "1" with a table bundle holding the tables
-    /// (compiled; a table not given is an empty file) and the diorama message table.
-    void WriteContent(const std::map<std::string, std::string>& tables, const std::string& messages,
-                      const std::string& patchInfo = ServingPatchInfo);
+    /// Writes the patch description, and the manifest of `version` with a table bundle holding the tables
+    /// (compiled; a table not given is an empty file) and the diorama message table (left out when none).
+    void WriteContent(const std::map<std::string, std::string>& tables,
+                      const std::optional<std::string>& messages,
+                      const std::string& patchInfo = ServingPatchInfo, const std::string& version = "1");
     void WriteSampleContent() { WriteContent(SampleTables(), SampleMessages()); }
     static std::string SampleMessages();
 
-    /// Ends the run and starts a fresh one on the same data directory and content server, as a second
-    /// launch of the game would; `Boot` then starts it.
-    void Relaunch();
+    /// Ends the run and starts a fresh one on the same content server, as a second launch of the game
+    /// would, on the same data directory or on a new one; `Boot` then starts it.
+    void Relaunch(bool freshData = false);
     /// Initialises the game client (the analytics check reported `Available` unless told otherwise) and
     /// starts the game-state machine.
     void Boot(bool reportAnalytics = true);
@@ -83,6 +85,8 @@ protected:
 
 private:
     void SetUpRun();
+
+    int runs_ = 0;
 
     Sdk::ScopedAdsSdk adsScope{ads};
 };
