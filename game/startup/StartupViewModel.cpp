@@ -243,7 +243,7 @@ Engine::Routine StartupViewModel::DoStartup(Promise promise) {
     if (!patchManager)
         co_await StopWithNotice(LocStrings::Patch_PatchFailed, "no patch manager");
     patchManager->Initialize(::Content::Startup::VersionInfo::patchServerType);
-    co_await ProcessPatchDownload();
+    co_await Engine::Inline(ProcessPatchDownload());
     Tick(promise);
     if (analytics)
         analytics->Funnel_Event_Startup_PatchInfoDown_Complete();
@@ -278,14 +278,14 @@ Engine::Routine StartupViewModel::DoStartup(Promise promise) {
     }
 
     Engine::Debug::Log("DoStartup : manifestDownload start");
-    co_await ProcessManifestDownload();
+    co_await Engine::Inline(ProcessManifestDownload());
     Tick(promise);
     if (analytics)
         analytics->Funnel_Event_Startup_ABManifestDown_Complete();
     Engine::Debug::Log("DoStartup : manifestDownload end");
 
     Engine::Debug::Log("DoStartup : NecessaryBundles start");
-    co_await ProcessNecessaryBundlesDownload();
+    co_await Engine::Inline(ProcessNecessaryBundlesDownload());
     Tick(promise);
     if (analytics)
         analytics->Funnel_Event_Startup_NeccessaryABDown_Complete();
@@ -296,13 +296,13 @@ Engine::Routine StartupViewModel::DoStartup(Promise promise) {
         ads->Initialize();
 
     Engine::Debug::Log("DoStartup : LoadTable start");
-    co_await LoadTable(promise);
+    co_await Engine::Inline(LoadTable(promise));
     if (analytics)
         analytics->Funnel_Event_Startup_LoadTable_Complete();
     Engine::Debug::Log("DoStartup : LoadTable end");
 
     Engine::Debug::Log("DoStartup : LoadBuiltInSpriteAtlas start");
-    co_await LoadBuiltInSpriteAtlas(promise);
+    co_await Engine::Inline(LoadBuiltInSpriteAtlas(promise));
     Engine::Debug::Log("DoStartup : LoadBuiltInSpriteAtlas end");
 
     Engine::Debug::Log("DoStartup : LoadGameOrCreateNewGame start");
@@ -314,15 +314,15 @@ Engine::Routine StartupViewModel::DoStartup(Promise promise) {
     co_await Engine::NextFrame{};
 
     Engine::Debug::Log("DoStartup : LoadAudio start");
-    co_await LoadAudio(promise);
+    co_await Engine::Inline(LoadAudio(promise));
     Engine::Debug::Log("DoStartup : LoadAudio end");
 
     Engine::Debug::Log("DoStartup : PostLoadUI start");
-    co_await PostLoadUI(promise);
+    co_await Engine::Inline(PostLoadUI(promise));
     Engine::Debug::Log("DoStartup : PostLoadUI end");
 
     Engine::Debug::Log("DoStartup : LoadDioramaHealingMsgStringTable start");
-    co_await LoadDioramaHealingMsgStringTable(promise);
+    co_await Engine::Inline(LoadDioramaHealingMsgStringTable(promise));
     Engine::Debug::Log("DoStartup : LoadDioramaHealingMsgStringTable end");
 
     promise.UpdateProgress(1.0f);
@@ -365,14 +365,14 @@ Engine::Routine StartupViewModel::RunDownloadStep(std::string_view step,
         switch (Classify(task.Exception())) {
             case DownloadFailure::Network:
             case DownloadFailure::Http:
-                co_await AskAfterNetworkFailure(task.Exception());
+                co_await Engine::Inline(AskAfterNetworkFailure(task.Exception()));
                 break;
             case DownloadFailure::NoManifestForAppVersion:
                 co_await StopWithNotice(LocStrings::Patch_NotSupportedAppVersion,
                                         stepName + ": " + task.ErrorMessage());
                 break;
             case DownloadFailure::Other:
-                co_await AskRetryOrQuit(stepName + " failed: " + task.ErrorMessage());
+                co_await Engine::Inline(AskRetryOrQuit(stepName + " failed: " + task.ErrorMessage()));
                 break;
         }
     }
@@ -380,14 +380,14 @@ Engine::Routine StartupViewModel::RunDownloadStep(std::string_view step,
 
 Engine::Routine StartupViewModel::ProcessPatchDownload() {
     while (true) {
-        co_await RunDownloadStep(
+        co_await Engine::Inline(RunDownloadStep(
             "The patch description",
             [](Promise promise) {
                 auto patchManager = Patch::PatchManager::Instance();
                 return patchManager ? patchManager->DownloadPatchInfo(std::move(promise))
                                     : NoPatchManager(std::move(promise));
             },
-            false);
+            false));
         auto patchManager = Patch::PatchManager::Instance();
         std::shared_ptr<const Patch::PatchInfo> info =
             patchManager ? patchManager->DownloadedPatchInfo() : nullptr;
@@ -404,7 +404,7 @@ Engine::Routine StartupViewModel::ProcessPatchDownload() {
 
 Engine::Routine StartupViewModel::ProcessManifestDownload() {
     std::shared_ptr<StartupViewModel> self = shared_from_this();
-    co_await RunDownloadStep(
+    co_await Engine::Inline(RunDownloadStep(
         "The bundle manifest",
         [self](Promise promise) -> Engine::Routine {
             // The patch text goes off after every run, the failed ones too.
@@ -415,18 +415,18 @@ Engine::Routine StartupViewModel::ProcessManifestDownload() {
             return patchManager ? patchManager->DownloadManifest(std::move(promise))
                                 : NoPatchManager(std::move(promise));
         },
-        true);
+        true));
 }
 
 Engine::Routine StartupViewModel::ProcessNecessaryBundlesDownload() {
-    co_await RunDownloadStep(
+    co_await Engine::Inline(RunDownloadStep(
         "The table bundle",
         [](Promise promise) {
             auto patchManager = Patch::PatchManager::Instance();
             return patchManager ? patchManager->DownloadNecessaryBundles(std::move(promise))
                                 : NoPatchManager(std::move(promise));
         },
-        true);
+        true));
 }
 
 Engine::Routine StartupViewModel::AskAfterNetworkFailure(std::exception_ptr failure) {
@@ -531,7 +531,7 @@ Engine::Routine StartupViewModel::LoadTable(Promise promise) {
         auto tables = TableDataManager::Instance();
         if (!tables)
             co_await StopWithNotice(LocStrings::Patch_PatchFailed, "no table manager");
-        co_await tables->LoadTableData();
+        co_await Engine::Inline(tables->LoadTableData());
         tables = TableDataManager::Instance();
         if (!tables)
             co_await StopWithNotice(LocStrings::Patch_PatchFailed, "no table manager");
@@ -542,14 +542,14 @@ Engine::Routine StartupViewModel::LoadTable(Promise promise) {
         // Nothing of a failed load stays: the next try starts from empty tables, and without tables no
         // game data exists, so nothing can be saved over the player's records meanwhile.
         tables->UnloadTableData();
-        co_await AskRetryOrQuit("the tables did not load");
+        co_await Engine::Inline(AskRetryOrQuit("the tables did not load"));
     }
     Tick(promise);
 }
 
 Engine::Routine StartupViewModel::LoadBuiltInSpriteAtlas(Promise promise) {
     if (auto atlases = context.GetService<Service::SpriteAtlasService>())
-        co_await atlases->LoadBuiltInSpriteAtlasAsync(promise);
+        co_await Engine::Inline(atlases->LoadBuiltInSpriteAtlasAsync(promise));
     else
         Log().Error("No SpriteAtlasService: the built-in sprite atlas is not loaded");
     Tick(promise);
@@ -557,7 +557,7 @@ Engine::Routine StartupViewModel::LoadBuiltInSpriteAtlas(Promise promise) {
 
 Engine::Routine StartupViewModel::LoadAudio(Promise promise) {
     if (auto audio = context.GetService<Service::AudioService>())
-        co_await audio->LoadAudioAll(promise);
+        co_await Engine::Inline(audio->LoadAudioAll(promise));
     else
         Log().Error("No AudioService: the sounds are not loaded");
     Tick(promise);
@@ -569,21 +569,21 @@ Engine::Routine StartupViewModel::PostLoadUI(Promise promise) {
     if (!locator || !GUIManager())
         co_await StopWithNotice(LocStrings::Patch_PatchFailed, "no view locator or window manager");
 
-    co_await LoadWindow<Common::LoadingWindow>(*locator, GUIManager()->ForgroundWindowContainer(),
-                                               BrimlowGUIManager::TemplatePath_LoadingWindow,
-                                               Make<Common::LoadingViewModel>(messenger));
+    co_await Engine::Inline(LoadWindow<Common::LoadingWindow>(
+        *locator, GUIManager()->ForgroundWindowContainer(), BrimlowGUIManager::TemplatePath_LoadingWindow,
+        Make<Common::LoadingViewModel>(messenger)));
     Tick(promise);
-    co_await LoadWindow<Lobby::LobbyWindow>(*locator, GUIManager()->MainWindowContainer(),
-                                            BrimlowGUIManager::TemplatePath_LobbyWindow,
-                                            Make<Lobby::LobbyViewModel>(messenger));
+    co_await Engine::Inline(LoadWindow<Lobby::LobbyWindow>(*locator, GUIManager()->MainWindowContainer(),
+                                                           BrimlowGUIManager::TemplatePath_LobbyWindow,
+                                                           Make<Lobby::LobbyViewModel>(messenger)));
     Tick(promise);
-    co_await LoadWindow<Coloring::ColoringWindow>(*locator, GUIManager()->MainWindowContainer(),
-                                                  BrimlowGUIManager::TemplatePath_ColoringWindow,
-                                                  Make<Coloring::ColoringViewModel>(messenger));
+    co_await Engine::Inline(LoadWindow<Coloring::ColoringWindow>(
+        *locator, GUIManager()->MainWindowContainer(), BrimlowGUIManager::TemplatePath_ColoringWindow,
+        Make<Coloring::ColoringViewModel>(messenger)));
     Tick(promise);
-    co_await LoadWindow<DioramaPlay::DioramaPlayWindow>(*locator, GUIManager()->MainWindowContainer(),
-                                                        BrimlowGUIManager::TemplatePath_DioramaPlayWindow,
-                                                        Make<DioramaPlay::DioramaPlayViewModel>(messenger));
+    co_await Engine::Inline(LoadWindow<DioramaPlay::DioramaPlayWindow>(
+        *locator, GUIManager()->MainWindowContainer(), BrimlowGUIManager::TemplatePath_DioramaPlayWindow,
+        Make<DioramaPlay::DioramaPlayViewModel>(messenger)));
     Tick(promise);
 }
 
