@@ -65,7 +65,9 @@ bool ColoringPlayTest::Play(const ContentPack::VoxelModel& model, float zoom) {
     ++nextId;
     if (!object || !EnterFromDiorama(object))
         return false;
-    // Whatever the entry's first frames chose settles (the zoom move of a first colour takes 0.5 s).
+    // The first colour is chosen one second into the play (once the guide was read), which also ends a
+    // selected bomb or magic item; then its zoom move of 0.5 s settles.
+    TickUntil([this] { return PlayModel().GetCurrentSelectedPaletteIndex() >= 0; }, 70);
     Tick(40);
     Angles()->SetPitch(0.0f);
     Angles()->SetYaw(0.0f);
@@ -126,6 +128,7 @@ void ColoringPlayTest::Release(std::int64_t finger, Engine::Vector2 at) {
 void ColoringPlayTest::Tap(Engine::Vector2 at, std::int64_t finger) {
     Press(finger, at);
     Release(finger, at);
+    Tick();  // the lifted finger leaves the list
 }
 
 }  // namespace ColoringTests

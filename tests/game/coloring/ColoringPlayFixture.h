@@ -66,7 +66,7 @@ protected:
     void Press(std::int64_t finger, Engine::Vector2 at);
     void Move(std::int64_t finger, Engine::Vector2 to);
     void Release(std::int64_t finger, Engine::Vector2 at);
-    /// A press and a release in the same place one frame apart: a tap.
+    /// A press and a release in the same place one frame apart (a tap), and one more frame.
     void Tap(Engine::Vector2 at, std::int64_t finger = 1);
 
     std::shared_ptr<Sdk::DesktopHaptics> haptics = std::make_shared<Sdk::DesktopHaptics>();
