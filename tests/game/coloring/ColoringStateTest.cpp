@@ -13,8 +13,11 @@
 #include "game/data/GameDataSave.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/Transform.h"
 #include "tests/game/coloring/ColoringScreenFixture.h"
+#include "tools/contentpack/ChunkMeshBuilder.h"
+#include "tools/contentpack/ColoringObjectTemplateWriter.h"
 
 namespace ColoringTests {
 namespace {
@@ -122,6 +125,42 @@ TEST_F(ColoringStateTest, TestPlayColoursTheLaunchersModelAfreshAndBackKeepsTheP
     EXPECT_TRUE(IsActive<ColoringGameState>());
     EXPECT_FALSE(std::filesystem::exists(Voxels()->GetVoxelColoringProgressDataFullPath()));
     EXPECT_TRUE(Voxels()->NeedSaveColoringProgress());
+}
+
+TEST_F(ColoringStateTest, TheTestPlaySettingChoosesAnotherModelOfTheTestPlayFolder) {
+    auto object = AddObject(SmallModel());
+    std::string error;
+    auto meshes = ContentPack::ChunkMeshBuilder::Build(SmallModel(), error);
+    ASSERT_TRUE(meshes) << error;
+    ASSERT_TRUE(
+        ContentPack::ColoringObjectTemplateWriter::Write(*meshes, Resources(), "TestPlay/Models", "Other"));
+    Engine::Settings::Set(Content::Coloring::ColoringTestPlayStartup::ModelSetting, "Other");
+    auto* launcherObject = Engine::GameObject::Create("Launcher");
+    launcherObject->AddComponent<Content::Coloring::ColoringTestPlayStartup>();
+    auto* launcher = launcherObject->AddComponent<Content::BrimlowLauncher_TestPlay>();
+    launcher->coloringObjectTemplate = object->coloringObjectTemplateForTestPlay;
+    ASSERT_TRUE(TickUntil([this] { return IsActive<ColoringGameState>() && !CoverShown(); }));
+    EXPECT_EQ(ColoringState()->targetColoringObject->Name(), "Other");
+    Engine::Settings::Reload();
+}
+
+TEST_F(ColoringStateTest, AModelNameThatLeavesTheTestPlayFolderIsRefused) {
+    auto object = AddObject(SmallModel());
+    const char* refused[] = {"../Models/Model", "Missing"};
+    for (const char* name : refused) {
+        Engine::Settings::Set(Content::Coloring::ColoringTestPlayStartup::ModelSetting, name);
+        auto* launcherObject = Engine::GameObject::Create(std::string("Launcher") + name);
+        launcherObject->AddComponent<Content::Coloring::ColoringTestPlayStartup>();
+        auto* launcher = launcherObject->AddComponent<Content::BrimlowLauncher_TestPlay>();
+        launcher->coloringObjectTemplate = object->coloringObjectTemplateForTestPlay;
+        Tick(30);
+        EXPECT_FALSE(Machine()) << name;  // the launcher has nothing to colour
+        EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "test-play model")) << name;
+        log.Clear();
+        Engine::Object::Destroy(launcherObject);
+        Tick();
+    }
+    Engine::Settings::Reload();
 }
 
 }  // namespace
