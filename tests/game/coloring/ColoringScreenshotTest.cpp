@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Desktop.h"
+#include "game/coloring/ColoringPlayViewModel.h"
 #include "platform/base/Files.h"
 #include "platform/render/Image.h"
 #include "tests/game/coloring/ColoringScreenFixture.h"
@@ -53,6 +54,17 @@ protected:
 
     std::unique_ptr<App::Desktop> desktop;
 };
+
+TEST_F(ColoringScreenshotTest, PlayViewShowsTheNumbersOfTheSelectedColourAtTheReadingZoom) {
+    auto duck = Duck();
+    ASSERT_TRUE(duck);
+    ASSERT_TRUE(EnterFromDiorama(duck));
+    ASSERT_TRUE(viewModel->ColoringPlayViewModel()->SelectPallete(1));
+    Tick(45);  // the first colour zooms to where the numbers read
+    EXPECT_TRUE(LooksLike("play_view"));
+    const auto errors = UnexpectedErrors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
 
 TEST_F(ColoringScreenshotTest, CompletionViewCelebratesTheFinishedObject) {
     auto duck = Duck();
