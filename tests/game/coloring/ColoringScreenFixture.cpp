@@ -87,7 +87,7 @@ std::shared_ptr<Content::GameData::ColoringObjectGameData> ColoringScreenTest::A
     EXPECT_TRUE(written) << written.Message();
     auto row = std::make_shared<ColoringObjectTable>();
     row->Id = id;
-    row->ObjectTemplateFilePath = "DynamicAssets/Bundle100001_ColoringObject/" + name + ".prefab";
+    row->ObjectTemplateFilePath = "DynamicAssets/Bundle100001_ColoringObject/" + name + ".json";
     row->HealingMsgStartID = healingStart;
     row->HealingMsgEndID = healingEnd;
     Table::Add<ColoringObjectTable>(Table::ColoringObjectTable, id, row);
