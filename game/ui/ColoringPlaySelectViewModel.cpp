@@ -10,17 +10,17 @@ namespace Content::Common {
 ColoringPlaySelectViewModel::ColoringPlaySelectViewModel() = default;
 
 void ColoringPlaySelectViewModel::SetContinueClick(Action value) {
-    continueClick = std::move(value);
+    continueClick_ = std::move(value);
     RaisePropertyChanged("ContinueClick");
 }
 
 void ColoringPlaySelectViewModel::SetRecolorClick(Action value) {
-    recolorClick = std::move(value);
+    recolorClick_ = std::move(value);
     RaisePropertyChanged("RecolorClick");
 }
 
 void ColoringPlaySelectViewModel::SetCloseClick(Action value) {
-    closeClick = std::move(value);
+    closeClick_ = std::move(value);
     RaisePropertyChanged("CloseClick");
 }
 
@@ -39,21 +39,21 @@ void ColoringPlaySelectViewModel::Run(const Action& action) {
 }
 
 void ColoringPlaySelectViewModel::OnClickContinue() {
-    Run(continueClick);
+    Run(continueClick_);
 }
 
 void ColoringPlaySelectViewModel::OnClickRecolor() {
-    Run(recolorClick);
+    Run(recolorClick_);
 }
 
 void ColoringPlaySelectViewModel::OnClickClose() {
-    Run(closeClick);
+    Run(closeClick_);
 }
 
 void ColoringPlaySelectViewModel::ClearCallbackAction() {
-    continueClick = nullptr;
-    recolorClick = nullptr;
-    closeClick = nullptr;
+    continueClick_ = nullptr;
+    recolorClick_ = nullptr;
+    closeClick_ = nullptr;
 }
 
 }  // namespace Content::Common

@@ -14,22 +14,22 @@ public:
 
     ColoringPlaySelectViewModel();
 
-    const std::string& ContinueButtonText() const { return continueButtonText; }
+    const std::string& ContinueButtonText() const { return continueButtonText_; }
     void SetContinueButtonText(std::string value) {
-        Set(continueButtonText, std::move(value), "ContinueButtonText");
+        Set(continueButtonText_, std::move(value), "ContinueButtonText");
     }
-    const std::string& RecolorButtonText() const { return recolorButtonText; }
+    const std::string& RecolorButtonText() const { return recolorButtonText_; }
     void SetRecolorButtonText(std::string value) {
-        Set(recolorButtonText, std::move(value), "RecolorButtonText");
+        Set(recolorButtonText_, std::move(value), "RecolorButtonText");
     }
-    const Action& ContinueClick() const { return continueClick; }
+    const Action& ContinueClick() const { return continueClick_; }
     void SetContinueClick(Action value);
-    const Action& RecolorClick() const { return recolorClick; }
+    const Action& RecolorClick() const { return recolorClick_; }
     void SetRecolorClick(Action value);
-    const Action& CloseClick() const { return closeClick; }
+    const Action& CloseClick() const { return closeClick_; }
     void SetCloseClick(Action value);
-    bool Closed() const { return closed; }
-    void SetClosed(bool value) { Set(closed, value, "Closed"); }
+    bool Closed() const { return closed_; }
+    void SetClosed(bool value) { Set(closed_, value, "Closed"); }
 
     /// Each runs its callback (an exception from it is logged and goes no further), then sets `Closed` and
     /// empties all three callbacks.
@@ -42,12 +42,12 @@ public:
 private:
     void Run(const Action& action);
 
-    std::string continueButtonText;
-    std::string recolorButtonText;
-    bool closed = false;
-    Action continueClick;
-    Action recolorClick;
-    Action closeClick;
+    std::string continueButtonText_;
+    std::string recolorButtonText_;
+    bool closed_ = false;
+    Action continueClick_;
+    Action recolorClick_;
+    Action closeClick_;
 };
 
 }  // namespace Content::Common

@@ -19,7 +19,7 @@ void ColoringPlaySelectWindow::Deserialize(Engine::FieldReader& fields) {
 
 void ColoringPlaySelectWindow::OnCreate(const Mvvm::Bundle*) {
     SetWindowType(Mvvm::WindowType::DIALOG);
-    viewModel = GetDataContextAs<ColoringPlaySelectViewModel>();
+    viewModel_ = GetDataContextAs<ColoringPlaySelectViewModel>();
     Engine::Ref<ColoringPlaySelectWindow> self(this);
     auto wire = [&self](const Engine::Ref<Widgets::Button>& button,
                         void (ColoringPlaySelectWindow::*handler)()) {
@@ -37,7 +37,7 @@ void ColoringPlaySelectWindow::OnCreate(const Mvvm::Bundle*) {
 
 void ColoringPlaySelectWindow::Press(void (ColoringPlaySelectViewModel::*operation)()) {
     Engine::Ref<ColoringPlaySelectWindow> self(this);
-    if (std::shared_ptr<ColoringPlaySelectViewModel> model = viewModel) {
+    if (std::shared_ptr<ColoringPlaySelectViewModel> model = viewModel_) {
         try {
             ((*model).*operation)();
         } catch (...) {

@@ -18,8 +18,8 @@ public:
     Engine::Ref<Widgets::Button> continueButton;
     Engine::Ref<Widgets::Button> recolorButton;
 
-    const std::shared_ptr<ColoringPlaySelectViewModel>& ViewModel() const { return viewModel; }
-    void SetViewModel(std::shared_ptr<ColoringPlaySelectViewModel> value) { viewModel = std::move(value); }
+    const std::shared_ptr<ColoringPlaySelectViewModel>& ViewModel() const { return viewModel_; }
+    void SetViewModel(std::shared_ptr<ColoringPlaySelectViewModel> value) { viewModel_ = std::move(value); }
 
     void OnClickCloseButton();
     void OnClickConinueButton();
@@ -41,7 +41,7 @@ private:
     /// Runs a view-model operation (its failure is logged), then hides the window without animation.
     void Press(void (ColoringPlaySelectViewModel::*operation)());
 
-    std::shared_ptr<ColoringPlaySelectViewModel> viewModel;
+    std::shared_ptr<ColoringPlaySelectViewModel> viewModel_;
 };
 
 }  // namespace Content::Common

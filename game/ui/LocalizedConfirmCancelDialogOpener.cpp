@@ -15,18 +15,18 @@ std::string TextOf(std::string_view term) {
 }  // namespace
 
 LocalizedConfirmCancelDialogOpener::LocalizedConfirmCancelDialogOpener(BrimlowGUIManager& owner)
-    : manager(&owner) {}
+    : manager_(&owner) {}
 
 void LocalizedConfirmCancelDialogOpener::ShowConfirmCancelDialogWindow(
     std::string_view messageTerm, std::string_view confirmTerm, std::string_view cancelTerm,
     std::function<void(int result)> callback) {
-    if (!manager) {
+    if (!manager_) {
         if (callback)
             callback(-2);
         return;
     }
-    manager->ShowConfirmCancelDialogWindow(TextOf(messageTerm), TextOf(confirmTerm), TextOf(cancelTerm),
-                                           std::move(callback));
+    manager_->ShowConfirmCancelDialogWindow(TextOf(messageTerm), TextOf(confirmTerm), TextOf(cancelTerm),
+                                            std::move(callback));
 }
 
 }  // namespace Content

@@ -11,14 +11,14 @@ class BrimlowGUIManager;
 /// texts of the three terms. With the manager gone the callback hears -2 at once.
 class LocalizedConfirmCancelDialogOpener : public IConfirmCancelDialogOpener {
 public:
-    explicit LocalizedConfirmCancelDialogOpener(BrimlowGUIManager& manager);
+    explicit LocalizedConfirmCancelDialogOpener(BrimlowGUIManager& owner);
 
     void ShowConfirmCancelDialogWindow(std::string_view messageTerm, std::string_view confirmTerm,
                                        std::string_view cancelTerm,
                                        std::function<void(int result)> callback) override;
 
 private:
-    Engine::Ref<BrimlowGUIManager> manager;
+    Engine::Ref<BrimlowGUIManager> manager_;
 };
 
 }  // namespace Content

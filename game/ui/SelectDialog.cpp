@@ -35,14 +35,14 @@ std::shared_ptr<SelectDialogViewModel> MakeViewModel(std::string title, std::str
 }  // namespace
 
 SelectDialog::SelectDialog(SelectDialogWindow* dialogWindow, std::shared_ptr<SelectDialogViewModel> model)
-    : window(dialogWindow), viewModel(std::move(model)) {}
+    : window_(dialogWindow), viewModel_(std::move(model)) {}
 
 std::string SelectDialog::ViewName() {
-    return viewName.empty() ? std::string(DEFAULT_VIEW_NAME) : viewName;
+    return viewName_.empty() ? std::string(DEFAULT_VIEW_NAME) : viewName_;
 }
 
 void SelectDialog::SetViewName(std::string name) {
-    viewName = std::move(name);
+    viewName_ = std::move(name);
 }
 
 SelectDialog SelectDialog::Make(std::shared_ptr<SelectDialogViewModel> model) {
@@ -93,22 +93,22 @@ SelectDialog SelectDialog::ShowMessage(Engine::Ref<Mvvm::View> contentView, std:
 }
 
 void SelectDialog::Show() {
-    if (!window)
+    if (!window_)
         return;
-    window->SetViewModel(viewModel);
-    window->Create();
-    window->Show();
+    window_->SetViewModel(viewModel_);
+    window_->Create();
+    window_->Show();
 }
 
 void SelectDialog::Cancel() {
-    if (window)
-        window->Cancel();
+    if (window_)
+        window_->Cancel();
 }
 
 Engine::WaitUntil SelectDialog::WaitForClosed() const {
     // A dialog destroyed unanswered ends the wait too.
     return Engine::WaitUntil(
-        [model = viewModel, dialogWindow = window] { return !model || model->Closed() || !dialogWindow; });
+        [model = viewModel_, dialogWindow = window_] { return !model || model->Closed() || !dialogWindow; });
 }
 
 }  // namespace Content::Common

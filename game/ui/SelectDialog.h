@@ -23,7 +23,7 @@ public:
     static constexpr int BUTTON_NEUTRAL = -3;
     static constexpr const char* DEFAULT_VIEW_NAME = "Prefabs/GUI/Common/SelectDialog";
 
-    SelectDialog(SelectDialogWindow* window, std::shared_ptr<SelectDialogViewModel> viewModel);
+    SelectDialog(SelectDialogWindow* dialogWindow, std::shared_ptr<SelectDialogViewModel> model);
 
     /// The template to load: the one set, else DEFAULT_VIEW_NAME.
     static std::string ViewName();
@@ -55,15 +55,15 @@ public:
     /// Awaiting it in a routine goes on once the question is answered.
     Engine::WaitUntil WaitForClosed() const;
 
-    SelectDialogWindow* Window() const { return window.Get(); }
-    const std::shared_ptr<SelectDialogViewModel>& ViewModel() const { return viewModel; }
+    SelectDialogWindow* Window() const { return window_.Get(); }
+    const std::shared_ptr<SelectDialogViewModel>& ViewModel() const { return viewModel_; }
 
 private:
     static SelectDialog Make(std::shared_ptr<SelectDialogViewModel> model);
 
-    Engine::Ref<SelectDialogWindow> window;
-    std::shared_ptr<SelectDialogViewModel> viewModel;
-    static inline std::string viewName;
+    Engine::Ref<SelectDialogWindow> window_;
+    std::shared_ptr<SelectDialogViewModel> viewModel_;
+    static inline std::string viewName_;
 };
 
 }  // namespace Content::Common

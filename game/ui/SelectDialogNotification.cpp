@@ -21,15 +21,15 @@ SelectDialogNotification::SelectDialogNotification(std::string title, std::strin
                                                    std::string cancelText, SpriteHandle image,
                                                    bool cancelOnTouchOutside, bool manualClose, bool dismiss)
     : Mvvm::Notification(std::move(title), text),
-      message(std::move(text)),
-      confirmButtonText(std::move(confirmText)),
-      neutralButtonText(std::move(neutralText)),
-      cancelButtonText(std::move(cancelText)),
-      canceledOnTouchOutside(cancelOnTouchOutside),
-      sprite(std::move(image)),
-      manualCloseOnClicked(manualClose),
-      dismissOnClosed(dismiss) {}
+      message_(std::move(text)),
+      confirmButtonText_(std::move(confirmText)),
+      neutralButtonText_(std::move(neutralText)),
+      cancelButtonText_(std::move(cancelText)),
+      canceledOnTouchOutside_(cancelOnTouchOutside),
+      sprite_(std::move(image)),
+      manualCloseOnClicked_(manualClose),
+      dismissOnClosed_(dismiss) {}
 
-SelectDialogNotification::SelectDialogNotification(bool hideOnly) : hide(hideOnly) {}
+SelectDialogNotification::SelectDialogNotification(bool hideOnly) : hide_(hideOnly) {}
 
 }  // namespace Content::Common

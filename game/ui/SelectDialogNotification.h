@@ -16,39 +16,39 @@ class SelectDialogNotification : public Mvvm::Notification {
 public:
     using SpriteHandle = std::shared_ptr<const Engine::Sprite>;
 
-    SelectDialogNotification(std::string title, std::string message, std::string confirmButtonText,
-                             std::string cancelButtonText, SpriteHandle sprite, bool canceledOnTouchOutside);
-    SelectDialogNotification(std::string title, std::string message, std::string confirmButtonText,
-                             SpriteHandle sprite, bool canceledOnTouchOutside);
-    SelectDialogNotification(std::string title, std::string message, std::string confirmButtonText,
-                             std::string neutralButtonText, std::string cancelButtonText, SpriteHandle sprite,
-                             bool canceledOnTouchOutside, bool manualCloseOnClicked, bool dismissOnClosed);
+    SelectDialogNotification(std::string title, std::string text, std::string confirmText,
+                             std::string cancelText, SpriteHandle image, bool cancelOnTouchOutside);
+    SelectDialogNotification(std::string title, std::string text, std::string confirmText, SpriteHandle image,
+                             bool cancelOnTouchOutside);
+    SelectDialogNotification(std::string title, std::string text, std::string confirmText,
+                             std::string neutralText, std::string cancelText, SpriteHandle image,
+                             bool cancelOnTouchOutside, bool manualClose, bool dismiss);
     /// Only the hide flag; no title or message.
-    explicit SelectDialogNotification(bool hide);
+    explicit SelectDialogNotification(bool hideOnly);
 
-    const std::string& ExtraMessage() const { return message; }
-    const std::string& ConfirmButtonText() const { return confirmButtonText; }
-    const std::string& NeutralButtonText() const { return neutralButtonText; }
-    const std::string& CancelButtonText() const { return cancelButtonText; }
-    const SpriteHandle& Sprite() const { return sprite; }
-    bool CanceledOnTouchOutside() const { return canceledOnTouchOutside; }
-    bool ManualCloseOnClicked() const { return manualCloseOnClicked; }
-    bool DismissOnClosed() const { return dismissOnClosed; }
-    bool Hide() const { return hide; }
-    int DialogResult() const { return dialogResult; }
-    void SetDialogResult(int result) { dialogResult = result; }
+    const std::string& ExtraMessage() const { return message_; }
+    const std::string& ConfirmButtonText() const { return confirmButtonText_; }
+    const std::string& NeutralButtonText() const { return neutralButtonText_; }
+    const std::string& CancelButtonText() const { return cancelButtonText_; }
+    const SpriteHandle& Sprite() const { return sprite_; }
+    bool CanceledOnTouchOutside() const { return canceledOnTouchOutside_; }
+    bool ManualCloseOnClicked() const { return manualCloseOnClicked_; }
+    bool DismissOnClosed() const { return dismissOnClosed_; }
+    bool Hide() const { return hide_; }
+    int DialogResult() const { return dialogResult_; }
+    void SetDialogResult(int result) { dialogResult_ = result; }
 
 private:
-    std::string message;
-    std::string confirmButtonText;
-    std::string neutralButtonText;
-    std::string cancelButtonText;
-    bool canceledOnTouchOutside = false;
-    SpriteHandle sprite;
-    bool manualCloseOnClicked = false;
-    bool dismissOnClosed = false;
-    int dialogResult = 0;
-    bool hide = false;
+    std::string message_;
+    std::string confirmButtonText_;
+    std::string neutralButtonText_;
+    std::string cancelButtonText_;
+    bool canceledOnTouchOutside_ = false;
+    SpriteHandle sprite_;
+    bool manualCloseOnClicked_ = false;
+    bool dismissOnClosed_ = false;
+    int dialogResult_ = 0;
+    bool hide_ = false;
 };
 
 }  // namespace Content::Common

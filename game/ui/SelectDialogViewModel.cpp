@@ -11,20 +11,20 @@ SelectDialogViewModel::SelectDialogViewModel() = default;
 
 void SelectDialogViewModel::SetClosed(bool value) {
     if (!value)
-        ++question;
-    Set(closed, value, "Closed");
+        ++question_;
+    Set(closed_, value, "Closed");
 }
 
 void SelectDialogViewModel::SetClick(ClickAction value) {
-    click = std::move(value);
+    click_ = std::move(value);
     RaisePropertyChanged("Click");
 }
 
 void SelectDialogViewModel::OnClick(int result) {
-    const int answered = question;
-    if (click) {
+    const int answered = question_;
+    if (click_) {
         // A copy: the callback may replace the dialog's callback by posing a new question.
-        ClickAction action = click;
+        ClickAction action = click_;
         try {
             action(result);
         } catch (...) {
@@ -33,12 +33,12 @@ void SelectDialogViewModel::OnClick(int result) {
                 Mvvm::Detail::DescribeError(std::current_exception()));
         }
     }
-    if (question == answered)
+    if (question_ == answered)
         SetClosed(true);
 }
 
 void SelectDialogViewModel::CancelPending() {
-    if (!closed && click)
+    if (!closed_ && click_)
         OnClick(-2);
 }
 

@@ -20,39 +20,39 @@ public:
 
     SelectDialogViewModel();
 
-    const std::string& Title() const { return title; }
-    void SetTitle(std::string value) { Set(title, std::move(value), "Title"); }
-    const std::string& Message() const { return message; }
-    void SetMessage(std::string value) { Set(message, std::move(value), "Message"); }
-    const SpriteHandle& Sprite() const { return sprite; }
-    void SetSprite(SpriteHandle value) { Set(sprite, std::move(value), "Sprite"); }
-    const Engine::Ref<Mvvm::View>& ContentView() const { return contentView; }
-    void SetContentView(Engine::Ref<Mvvm::View> value) { Set(contentView, std::move(value), "ContentView"); }
-    const std::string& ConfirmButtonText() const { return confirmButtonText; }
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string value) { Set(title_, std::move(value), "Title"); }
+    const std::string& Message() const { return message_; }
+    void SetMessage(std::string value) { Set(message_, std::move(value), "Message"); }
+    const SpriteHandle& Sprite() const { return sprite_; }
+    void SetSprite(SpriteHandle value) { Set(sprite_, std::move(value), "Sprite"); }
+    const Engine::Ref<Mvvm::View>& ContentView() const { return contentView_; }
+    void SetContentView(Engine::Ref<Mvvm::View> value) { Set(contentView_, std::move(value), "ContentView"); }
+    const std::string& ConfirmButtonText() const { return confirmButtonText_; }
     void SetConfirmButtonText(std::string value) {
-        Set(confirmButtonText, std::move(value), "ConfirmButtonText");
+        Set(confirmButtonText_, std::move(value), "ConfirmButtonText");
     }
-    const std::string& NeutralButtonText() const { return neutralButtonText; }
+    const std::string& NeutralButtonText() const { return neutralButtonText_; }
     void SetNeutralButtonText(std::string value) {
-        Set(neutralButtonText, std::move(value), "NeutralButtonText");
+        Set(neutralButtonText_, std::move(value), "NeutralButtonText");
     }
-    const std::string& CancelButtonText() const { return cancelButtonText; }
+    const std::string& CancelButtonText() const { return cancelButtonText_; }
     void SetCancelButtonText(std::string value) {
-        Set(cancelButtonText, std::move(value), "CancelButtonText");
+        Set(cancelButtonText_, std::move(value), "CancelButtonText");
     }
-    bool CanceledOnTouchOutside() const { return canceledOnTouchOutside; }
+    bool CanceledOnTouchOutside() const { return canceledOnTouchOutside_; }
     void SetCanceledOnTouchOutside(bool value) {
-        Set(canceledOnTouchOutside, value, "CanceledOnTouchOutside");
+        Set(canceledOnTouchOutside_, value, "CanceledOnTouchOutside");
     }
-    bool Closed() const { return closed; }
+    bool Closed() const { return closed_; }
     /// False starts a new question.
     void SetClosed(bool value);
-    const ClickAction& Click() const { return click; }
+    const ClickAction& Click() const { return click_; }
     void SetClick(ClickAction value);
-    bool ManualCloseOnClicked() const { return manualCloseOnClicked; }
-    void SetManualCloseOnClicked(bool value) { Set(manualCloseOnClicked, value, "ManualCloseOnClicked"); }
-    bool DismissOnClosed() const { return dismissOnClosed; }
-    void SetDismissOnClosed(bool value) { Set(dismissOnClosed, value, "DismissOnClosed"); }
+    bool ManualCloseOnClicked() const { return manualCloseOnClicked_; }
+    void SetManualCloseOnClicked(bool value) { Set(manualCloseOnClicked_, value, "ManualCloseOnClicked"); }
+    bool DismissOnClosed() const { return dismissOnClosed_; }
+    void SetDismissOnClosed(bool value) { Set(dismissOnClosed_, value, "DismissOnClosed"); }
 
     /// Reports a result: calls `Click` with it (an exception from it is logged and goes no further), then
     /// marks the question closed, unless the callback has already posed a new one.
@@ -62,20 +62,20 @@ public:
     void CancelPending();
 
 private:
-    std::string title;
-    std::string message;
-    SpriteHandle sprite;
-    Engine::Ref<Mvvm::View> contentView;
-    std::string confirmButtonText;
-    std::string neutralButtonText;
-    std::string cancelButtonText;
-    bool canceledOnTouchOutside = false;
-    bool closed = false;
-    ClickAction click;
-    bool manualCloseOnClicked = false;
-    bool dismissOnClosed = false;
+    std::string title_;
+    std::string message_;
+    SpriteHandle sprite_;
+    Engine::Ref<Mvvm::View> contentView_;
+    std::string confirmButtonText_;
+    std::string neutralButtonText_;
+    std::string cancelButtonText_;
+    bool canceledOnTouchOutside_ = false;
+    bool closed_ = false;
+    ClickAction click_;
+    bool manualCloseOnClicked_ = false;
+    bool dismissOnClosed_ = false;
     /// Counts the questions posed, so that an answer knows whether its callback posed another.
-    int question = 0;
+    int question_ = 0;
 };
 
 }  // namespace Content::Common

@@ -68,56 +68,56 @@ void SelectDialogWindow::OnCreate(const Mvvm::Bundle*) {
     SetWindowType(Mvvm::WindowType::DIALOG);
     // A view model given before creation (the convenience class does so) stays when there is no context.
     if (auto context = GetDataContextAs<SelectDialogViewModel>())
-        viewModel = std::move(context);
+        viewModel_ = std::move(context);
     // Hidden or dismissed from outside while a question waits (a state change hides every main window):
     // the asker hears -2, before the dialog goes.
-    stateChanged =
+    stateChanged_ =
         SubscribeStateChanged([](Mvvm::Window& window, Mvvm::WindowState, Mvvm::WindowState state) {
             if (state != Mvvm::WindowState::EXIT_ANIMATION_BEGIN && state != Mvvm::WindowState::DISMISS_BEGIN)
                 return;
             auto& dialog = static_cast<SelectDialogWindow&>(window);
-            if (dialog.viewModel)
-                dialog.viewModel->CancelPending();
+            if (dialog.viewModel_)
+                dialog.viewModel_->CancelPending();
         });
 }
 
 void SelectDialogWindow::SetContentView(Engine::Ref<Mvvm::View> view) {
-    contentView = std::move(view);
-    if (contentView && Content)
-        contentView->GetTransform()->SetParent(Content->GetTransform(), false);
+    contentView_ = std::move(view);
+    if (contentView_ && Content)
+        contentView_->GetTransform()->SetParent(Content->GetTransform(), false);
 }
 
 void SelectDialogWindow::SetViewModel(std::shared_ptr<SelectDialogViewModel> value) {
-    viewModel = std::move(value);
+    viewModel_ = std::move(value);
     OnChangeViewModel();
 }
 
 void SelectDialogWindow::OnChangeViewModel() {
-    if (!viewModel)
+    if (!viewModel_)
         return;
-    ApplyText(Message, viewModel->Message());
-    if (viewModel->ContentView())
-        SetContentView(viewModel->ContentView());
-    ApplyText(Title, viewModel->Title());
+    ApplyText(Message, viewModel_->Message());
+    if (viewModel_->ContentView())
+        SetContentView(viewModel_->ContentView());
+    ApplyText(Title, viewModel_->Title());
     if (Image) {
-        if (viewModel->Sprite())
-            Image->SetSprite(viewModel->Sprite());
-        Image->GetGameObject()->SetActive(viewModel->Sprite() != nullptr);
+        if (viewModel_->Sprite())
+            Image->SetSprite(viewModel_->Sprite());
+        Image->GetGameObject()->SetActive(viewModel_->Sprite() != nullptr);
     }
     // Confirm and neutral are wired even without a text of their own, so that a button the template shows
     // never does nothing; a result always goes to the current question.
     if (ConfirmButton)
-        WireButton(*this, *ConfirmButton, -1, viewModel->ConfirmButtonText());
+        WireButton(*this, *ConfirmButton, -1, viewModel_->ConfirmButtonText());
     if (CancelButton)
-        WireButton(*this, *CancelButton, -2, viewModel->CancelButtonText());
+        WireButton(*this, *CancelButton, -2, viewModel_->CancelButtonText());
     if (NeutralButton)
-        WireButton(*this, *NeutralButton, -3, viewModel->NeutralButtonText());
-    canceledOnTouchOutside = viewModel->CanceledOnTouchOutside();
+        WireButton(*this, *NeutralButton, -3, viewModel_->NeutralButtonText());
+    canceledOnTouchOutside_ = viewModel_->CanceledOnTouchOutside();
     if (OutsideButton) {
         // Without cancel-on-outside the area stays a plain, dead backdrop.
         OutsideButton->onClick.RemoveAllListeners();
-        OutsideButton->SetInteractable(canceledOnTouchOutside);
-        if (canceledOnTouchOutside) {
+        OutsideButton->SetInteractable(canceledOnTouchOutside_);
+        if (canceledOnTouchOutside_) {
             Engine::Ref<SelectDialogWindow> self(this);
             OutsideButton->onClick.AddListener([self] {
                 if (self)
@@ -125,13 +125,13 @@ void SelectDialogWindow::OnChangeViewModel() {
             });
         }
     }
-    dismissOnClosed = viewModel->DismissOnClosed();
-    manualCloseOnClicked = viewModel->ManualCloseOnClicked();
+    dismissOnClosed_ = viewModel_->DismissOnClosed();
+    manualCloseOnClicked_ = viewModel_->ManualCloseOnClicked();
 }
 
 void SelectDialogWindow::Button_OnClick(int result) {
     Engine::Ref<SelectDialogWindow> self(this);
-    std::shared_ptr<SelectDialogViewModel> answered = viewModel;
+    std::shared_ptr<SelectDialogViewModel> answered = viewModel_;
     try {
         if (answered)
             answered->OnClick(result);
@@ -139,9 +139,9 @@ void SelectDialogWindow::Button_OnClick(int result) {
         Log().Error("The dialog's button failed: " + Mvvm::Detail::DescribeError(std::current_exception()));
     }
     // The callback may have destroyed the dialog, or posed a new question on it that must stay shown.
-    if (!self || (answered && !answered->Closed()) || manualCloseOnClicked)
+    if (!self || (answered && !answered->Closed()) || manualCloseOnClicked_)
         return;
-    if (dismissOnClosed)
+    if (dismissOnClosed_)
         Dismiss();
     else
         Hide();
@@ -164,7 +164,7 @@ void SelectDialogWindow::ShowRequest(SelectDialogWindow* window,
                                      const Mvvm::InteractionEventArgs<SelectDialogNotification>& request,
                                      bool copySprite) {
     const std::shared_ptr<SelectDialogNotification>& notification = request.context;
-    if (!window || !window->viewModel) {
+    if (!window || !window->viewModel_) {
         Log().Error("No dialog window for the question; it is answered as cancelled");
         if (notification)
             notification->SetDialogResult(-2);
@@ -172,7 +172,7 @@ void SelectDialogWindow::ShowRequest(SelectDialogWindow* window,
             request.callback();
         return;
     }
-    SelectDialogViewModel& model = *window->viewModel;
+    SelectDialogViewModel& model = *window->viewModel_;
     model.CancelPending();
     if (notification) {
         model.SetManualCloseOnClicked(notification->ManualCloseOnClicked());
@@ -193,7 +193,7 @@ void SelectDialogWindow::ShowRequest(SelectDialogWindow* window,
         if (callback)
             callback();
     });
-    window->SetViewModel(window->viewModel);
+    window->SetViewModel(window->viewModel_);
     if (!window->Visibility())
         window->Show();
 }

@@ -32,15 +32,15 @@ public:
     Engine::Ref<Widgets::Button> CancelButton;
     Engine::Ref<Widgets::Button> OutsideButton;
 
-    bool CanceledOnTouchOutside() const { return canceledOnTouchOutside; }
-    bool ManualCloseOnClicked() const { return manualCloseOnClicked; }
-    bool DismissOnClosed() const { return dismissOnClosed; }
+    bool CanceledOnTouchOutside() const { return canceledOnTouchOutside_; }
+    bool ManualCloseOnClicked() const { return manualCloseOnClicked_; }
+    bool DismissOnClosed() const { return dismissOnClosed_; }
 
-    const Engine::Ref<Mvvm::View>& ContentView() const { return contentView; }
+    const Engine::Ref<Mvvm::View>& ContentView() const { return contentView_; }
     /// Stores the view and moves it under `Content` (keeping its local placement) when both exist.
     void SetContentView(Engine::Ref<Mvvm::View> view);
 
-    const std::shared_ptr<SelectDialogViewModel>& ViewModel() const { return viewModel; }
+    const std::shared_ptr<SelectDialogViewModel>& ViewModel() const { return viewModel_; }
     /// Stores the view model and applies it at once.
     void SetViewModel(std::shared_ptr<SelectDialogViewModel> value);
     /// Applies the current view model: texts, image, content and button wiring.
@@ -69,12 +69,12 @@ protected:
     void OnCreate(const Mvvm::Bundle* bundle) override;
 
 private:
-    bool canceledOnTouchOutside = false;
-    bool manualCloseOnClicked = false;
-    bool dismissOnClosed = false;
-    Engine::Ref<Mvvm::View> contentView;
-    std::shared_ptr<SelectDialogViewModel> viewModel;
-    Mvvm::Subscription stateChanged;
+    bool canceledOnTouchOutside_ = false;
+    bool manualCloseOnClicked_ = false;
+    bool dismissOnClosed_ = false;
+    Engine::Ref<Mvvm::View> contentView_;
+    std::shared_ptr<SelectDialogViewModel> viewModel_;
+    Mvvm::Subscription stateChanged_;
 };
 
 }  // namespace Content::Common

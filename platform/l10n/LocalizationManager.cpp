@@ -5,6 +5,7 @@
 #include "platform/base/HandlerList.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
+#include "platform/base/ResetRegistry.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Resources.h"
 
@@ -21,6 +22,8 @@ struct State {
 
 std::unique_ptr<State>& StatePointer() {
     static std::unique_ptr<State> state = std::make_unique<State>();
+    static const bool resetAdded = (Base::ResetRegistry::Add(&LocalizationManager::ResetForTests), true);
+    (void)resetAdded;
     return state;
 }
 

@@ -51,7 +51,7 @@ public:
     static void RemoveLocalizeListener(int id);
 
     /// Forgets the source, the current language and pending work; the next use reads the built-in data
-    /// again (tests).
+    /// again. The test support runs it around every test.
     static void ResetForTests();
 };
 

@@ -1,7 +1,5 @@
 #include "platform/l10n/LocalizedString.h"
 
-#include <set>
-
 #include "platform/base/Log.h"
 #include "platform/l10n/LocalizationManager.h"
 
@@ -10,11 +8,8 @@ namespace L10n {
 std::string LocalizedString::ToString() const {
     if (auto translation = LocalizationManager::GetTranslation(term_))
         return *translation;
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(term_).second) {
-        Base::Log::Warning("No translation of the term '" + term_ + "' in '" +
-                           LocalizationManager::CurrentLanguage() + "'");
-    }
+    Base::Log::Warning("No translation of the term '" + term_ + "' in '" +
+                       LocalizationManager::CurrentLanguage() + "'");
     return {};
 }
 

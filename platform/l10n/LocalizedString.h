@@ -6,7 +6,7 @@
 namespace L10n {
 
 /// A handle on a term: turning it into text gives the term's translation in the current language at that
-/// moment. A missing term or translation gives an empty text (and a warning, once per term).
+/// moment. A missing term or translation gives an empty text and a warning.
 class LocalizedString {
 public:
     LocalizedString() = default;

@@ -11,11 +11,7 @@
 
 namespace {
 
-class EmailUtilsTest : public TestSupport::EngineTest {
-protected:
-    EmailUtilsTest() { L10n::LocalizationManager::ResetForTests(); }
-    ~EmailUtilsTest() override { L10n::LocalizationManager::ResetForTests(); }
-};
+class EmailUtilsTest : public TestSupport::EngineTest {};
 
 TEST_F(EmailUtilsTest, TheFeedbackMailGoesToTheSupportAddressWithTheDeviceDetails) {
     Engine::Settings::Set(EmailUtils::SupportMailAddressSetting, "help@example.org");

@@ -35,9 +35,6 @@ public:
 
 class DialogOpenersTest : public GameTests::GuiTest {
 protected:
-    DialogOpenersTest() { L10n::LocalizationManager::ResetForTests(); }
-    ~DialogOpenersTest() override { L10n::LocalizationManager::ResetForTests(); }
-
     static std::string Label(const Engine::Ref<Widgets::Button>& button) {
         return button->GetComponentInChildren<Widgets::Text>(true)->GetText();
     }

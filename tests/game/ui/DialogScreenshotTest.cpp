@@ -42,7 +42,6 @@ protected:
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
         setenv("LP_NUM_THREADS", "2", 0);
         Engine::Resources::SetRoot(TestSupport::BuildDir() / "app" / "resources");
-        L10n::LocalizationManager::ResetForTests();
         auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
         camera->SetBackgroundColor(Engine::Color(0.55f, 0.78f, 0.93f, 1.0f));
         auto* root = Engine::GameObject::Create("GUI", nullptr, Engine::GameObject::TransformKind::Rect);
@@ -59,10 +58,7 @@ protected:
         desktop = std::make_unique<App::Desktop>(options);
         EXPECT_TRUE(desktop->Open());
     }
-    ~DialogScreenshotTest() override {
-        desktop.reset();
-        L10n::LocalizationManager::ResetForTests();
-    }
+    ~DialogScreenshotTest() override { desktop.reset(); }
 
     static std::shared_ptr<const Engine::Sprite> Sprite(const char* name) {
         auto atlas = Engine::Resources::Load<Engine::SpriteAtlas>("SpriteAtlas/CommonUIAtlas.spriteatlas");

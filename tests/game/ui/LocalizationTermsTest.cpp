@@ -18,15 +18,7 @@ using L10n::LocalizationManager;
 
 class LocalizationTermsTest : public GameTests::GameTest {
 protected:
-    LocalizationTermsTest() {
-        LocalizationManager::ResetForTests();
-        LocalizationResourceManager::ResetForTests();
-    }
-    ~LocalizationTermsTest() override {
-        LocalizationManager::ResetForTests();
-        LocalizationResourceManager::ResetForTests();
-        Mvvm::LogManager::SetLevel(Mvvm::LogLevel::Info);
-    }
+    ~LocalizationTermsTest() override { Mvvm::LogManager::SetLevel(Mvvm::LogLevel::Info); }
 };
 
 TEST_F(LocalizationTermsTest, EveryTermHasAShippedEnglishText) {

@@ -62,9 +62,6 @@ std::string DialogJson(const std::vector<std::string>& elements) {
 
 class SelectDialogWindowTest : public GameTests::GuiTest {
 protected:
-    SelectDialogWindowTest() { L10n::LocalizationManager::ResetForTests(); }
-    ~SelectDialogWindowTest() override { L10n::LocalizationManager::ResetForTests(); }
-
     SelectDialogWindow* MakeDialog(const std::vector<std::string>& elements,
                                    const std::string& path = "Prefabs/Test/Dialog") {
         WriteTemplate(path, DialogJson(elements));

@@ -27,9 +27,7 @@ protected:
                                              "Play[touch]\tTap to play\t\t\n"
                                              "Count\t{0} left of {1}\t\t{0} restants\n"));
         Engine::Resources::SetRoot(root);
-        LocalizationManager::ResetForTests();
     }
-    ~LocalizationManagerTest() override { LocalizationManager::ResetForTests(); }
 
     Widgets::Text* MakeLabel(const char* designed, const char* term) {
         auto* object = Engine::GameObject::Create("Label", nullptr, Engine::GameObject::TransformKind::Rect);
