@@ -1,5 +1,6 @@
 #include "tests/game/coloring/ColoringPlayFixture.h"
 
+#include "game/core/SpriteAtlasService.h"
 #include "game/data/GameDataService.h"
 #include "game/data/ItemTable.h"
 #include "game/data/PlayerTable.h"
@@ -44,6 +45,9 @@ ColoringPlayTest::ColoringPlayTest() {
     Tutorial().SetHintToolTipCompleted(true);
     Tutorial().SetMagicToolTipCompleted(true);
     Touch::Fingers::SetOverUiTest(&Widgets::EventSystem::IsPointerOverUI);
+    // The item icons of the dialogs come from the built-in atlas, which start-up loads.
+    client->RoutineExecutor()->RunOnCoroutine(client->SpriteAtlasService()->LoadBuiltInSpriteAtlasAsync({}));
+    Tick(3);
 }
 
 ColoringPlayTest::~ColoringPlayTest() = default;
