@@ -4,6 +4,7 @@
 
 #include "game/coloring/CameraManager.h"
 #include "game/core/AudioService.h"
+#include "game/core/SpriteAtlasBundleSpriteLoader.h"
 #include "game/core/SpriteAtlasService.h"
 #include "game/core/ThirdPartyManager.h"
 #include "game/core/states/LaunchGameState.h"
@@ -71,6 +72,9 @@ void BrimlowGameClient::Initialize() {
     container.Register<Content::Service::AudioService>(audioService);
     spriteAtlasService = std::make_shared<Content::Service::SpriteAtlasService>();
     container.Register<Content::Service::SpriteAtlasService>(spriteAtlasService);
+    // The game data's thumbnails come through the service too.
+    container.Register<Content::Service::IBundleSpriteLoader>(
+        std::make_shared<Content::Service::SpriteAtlasBundleSpriteLoader>(spriteAtlasService));
 
     routineExecutor = std::make_shared<Mvvm::RoutineExecutor>();
     initialized = true;

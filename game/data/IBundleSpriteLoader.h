@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace Engine {
-/// The engine's sprite; the type arrives with the sprite atlases. Game data only hands sprites on.
+/// The engine's sprite of an atlas; game data only hands sprites on.
 class Sprite;
 }  // namespace Engine
 

@@ -6,8 +6,14 @@
 #include "game/ui/IBackableInterface.h"
 #include "game/ui/IConfirmCancelDialogOpener.h"
 #include "game/ui/IExitQuestionWindow.h"
+#include "game/ui/LoadingWindow.h"
+#include "game/ui/LocStrings.h"
+#include "game/ui/LocalizedConfirmCancelDialogOpener.h"
+#include "game/ui/SelectDialogViewModel.h"
+#include "game/ui/SelectDialogWindow.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FindObjects.h"
+#include "platform/l10n/LocalizationManager.h"
 #include "platform/mvvm/ApplicationContext.h"
 
 REGISTER_COMPONENT(Content::BrimlowGUIManager)
@@ -31,8 +37,12 @@ const Mvvm::Logger& BrimlowGUIManager::Log() {
 }
 
 void BrimlowGUIManager::Awake() {
+    // The texts are there before the first window opens.
+    L10n::LocalizationManager::Initialize();
     mainWindowContainer = CreateContainer(WindowContainer_Main);
     forgroundWindowContainer = CreateContainer(WindowContainer_Forground);
+    if (!confirmCancelDialogOpener)
+        confirmCancelDialogOpener = std::make_shared<LocalizedConfirmCancelDialogOpener>(*this);
 }
 
 Mvvm::WindowContainer* BrimlowGUIManager::CreateContainer(const char* name) {
@@ -76,6 +86,123 @@ Mvvm::Window* BrimlowGUIManager::GetWindowByTemplateName(std::string_view path) 
     return it == windowsByTemplateName.end() ? nullptr : it->second.Get();
 }
 
+Common::SelectDialogWindow* BrimlowGUIManager::GetOrCreateSelectDialog(
+    const char* path, std::shared_ptr<Common::SelectDialogViewModel>* heldViewModel) {
+    if (auto* cached = dynamic_cast<Common::SelectDialogWindow*>(GetWindowByTemplateName(path)))
+        return cached;
+    Mvvm::IUIViewLocator* locator = ViewLocator();
+    if (!locator) {
+        Log().Error(std::string("No view locator to load the dialog '") + path + "'");
+        return nullptr;
+    }
+    std::shared_ptr<Common::SelectDialogViewModel> viewModel;
+    if (heldViewModel) {
+        if (!*heldViewModel)
+            *heldViewModel = std::make_shared<Common::SelectDialogViewModel>();
+        viewModel = *heldViewModel;
+    } else {
+        viewModel = std::make_shared<Common::SelectDialogViewModel>();
+    }
+    auto* window =
+        GetOrCreateWindow<Common::SelectDialogWindow>(*locator, mainWindowContainer.Get(), path, viewModel);
+    if (!window)
+        Log().Error(std::string("Can't load the dialog '") + path + "'");
+    return window;
+}
+
+Common::SelectDialogWindow* BrimlowGUIManager::GetOrCreateConfirmDialogWindow() {
+    return GetOrCreateSelectDialog(TemplatePath_ConfirmDialogWindow, nullptr);
+}
+
+Common::SelectDialogWindow* BrimlowGUIManager::GetOrCreateConfirmCancelDialogWindow() {
+    return GetOrCreateSelectDialog(TemplatePath_ConfirmCancelDialogWindow, nullptr);
+}
+
+Common::SelectDialogWindow* BrimlowGUIManager::GetOrCreateImageConfirmCancelDialogWindow() {
+    return GetOrCreateSelectDialog(TemplatePath_ImageConfirmCancelDialogWindow, nullptr);
+}
+
+Common::SelectDialogWindow* BrimlowGUIManager::GetOrCreateItemRechargeDialogWindow() {
+    return GetOrCreateSelectDialog(TemplatePath_ItemRechargeDialogWindow, &itemRechargeDialogViewModel);
+}
+
+Common::SelectDialogWindow* BrimlowGUIManager::GetOrCreateRewardItemConfirmDialogWindow() {
+    return GetOrCreateSelectDialog(TemplatePath_RewardItemConfirmDialogWindow,
+                                   &rewardItemConfirmDialogViewModel);
+}
+
+Common::SelectDialogWindow* BrimlowGUIManager::GetOrCreateReviewDialogWindow() {
+    return GetOrCreateSelectDialog(TemplatePath_ReviewDialogWindow, &reviewDialogViewModel);
+}
+
+Common::LoadingWindow* BrimlowGUIManager::GetOrCreateProcessingWindow() {
+    Mvvm::IUIViewLocator* locator = ViewLocator();
+    if (!locator)
+        return nullptr;
+    return GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
+                                                    TemplatePath_ProcessingWindow, nullptr);
+}
+
+void BrimlowGUIManager::ShowQuestion(Common::SelectDialogWindow* window, std::string message,
+                                     std::string confirmButtonText, std::string cancelButtonText,
+                                     std::function<void(int result)> callback) {
+    std::shared_ptr<Common::SelectDialogViewModel> viewModel = window ? window->ViewModel() : nullptr;
+    if (!viewModel) {
+        if (callback)
+            callback(-2);
+        return;
+    }
+    viewModel->CancelPending();
+    viewModel->SetManualCloseOnClicked(false);
+    viewModel->SetDismissOnClosed(false);
+    viewModel->SetSprite(nullptr);
+    viewModel->SetTitle("");
+    viewModel->SetMessage(std::move(message));
+    viewModel->SetConfirmButtonText(std::move(confirmButtonText));
+    viewModel->SetNeutralButtonText("");
+    viewModel->SetCancelButtonText(std::move(cancelButtonText));
+    viewModel->SetCanceledOnTouchOutside(false);
+    viewModel->SetClosed(false);
+    viewModel->SetClick(std::move(callback));
+    window->SetViewModel(viewModel);
+    if (!window->Visibility())
+        window->Show();
+}
+
+void BrimlowGUIManager::ShowConfirmDialogWindow(std::string message, std::string confirmButtonText,
+                                                std::function<void()> callback) {
+    ShowQuestion(GetOrCreateConfirmDialogWindow(), std::move(message), std::move(confirmButtonText), "",
+                 [callback = std::move(callback)](int) {
+                     if (callback)
+                         callback();
+                 });
+}
+
+void BrimlowGUIManager::ShowConfirmCancelDialogWindow(std::string message, std::string confirmButtonText,
+                                                      std::string cancelButtonText,
+                                                      std::function<void(int result)> callback) {
+    ShowQuestion(GetOrCreateConfirmCancelDialogWindow(), std::move(message), std::move(confirmButtonText),
+                 std::move(cancelButtonText), std::move(callback));
+}
+
+void BrimlowGUIManager::ShowCommercialDialogWindow() {
+    Mvvm::IUIViewLocator* locator = ViewLocator();
+    auto* window = locator ? GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
+                                                                      TemplatePath_CommercialWindow, nullptr)
+                           : nullptr;
+    if (window && !window->Visibility())
+        window->Show();
+}
+
+void BrimlowGUIManager::HideCommercialDialogWindow() {
+    Mvvm::IUIViewLocator* locator = ViewLocator();
+    auto* window = locator ? GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
+                                                                      TemplatePath_CommercialWindow, nullptr)
+                           : nullptr;
+    if (window && window->Visibility())
+        window->Hide();
+}
+
 void BrimlowGUIManager::SetConfirmCancelDialogOpener(std::shared_ptr<IConfirmCancelDialogOpener> opener) {
     confirmCancelDialogOpener = std::move(opener);
 }
@@ -111,13 +238,14 @@ void BrimlowGUIManager::BackKeyDown() {
             Log().Warn("No question dialog to ask whether to quit");
             return;
         }
-        confirmCancelDialogOpener->ShowConfirmCancelDialogWindow(Term_ExitQuestion, Term_ButtonOK,
-                                                                 Term_ButtonCancel, [](int result) {
-                                                                     if (result != -1)
-                                                                         return;
-                                                                     if (auto* c = ExistingClient())
-                                                                         c->QuitGame();
-                                                                 });
+        confirmCancelDialogOpener->ShowConfirmCancelDialogWindow(
+            LocStrings::Game_ExitQuestion.Term(), LocStrings::Btn_OK.Term(), LocStrings::Btn_Cancel.Term(),
+            [](int result) {
+                if (result != -1)
+                    return;
+                if (auto* c = ExistingClient())
+                    c->QuitGame();
+            });
     }
 }
 

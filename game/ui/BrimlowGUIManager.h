@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,12 @@
 #include "platform/mvvm/views/IUIViewLocator.h"
 #include "platform/mvvm/views/Window.h"
 #include "platform/mvvm/views/WindowContainer.h"
+
+namespace Content::Common {
+class LoadingWindow;
+class SelectDialogViewModel;
+class SelectDialogWindow;
+}  // namespace Content::Common
 
 namespace Content {
 
@@ -54,11 +61,6 @@ public:
         "Prefabs/GUI/Common/TutorialToolTipHintWindow";
     static constexpr const char* TemplatePath_TutorialToolTipMagicWindow =
         "Prefabs/GUI/Common/TutorialToolTipMagicWindow";
-
-    /// The terms of the back key's exit question.
-    static constexpr const char* Term_ExitQuestion = "Game.ExitQuestion";
-    static constexpr const char* Term_ButtonOK = "Btn.OK";
-    static constexpr const char* Term_ButtonCancel = "Btn.Cancel";
 
     BrimlowGUIManager();
     ~BrimlowGUIManager() override;
@@ -107,7 +109,32 @@ public:
     /// The live window cached under the path, or null.
     Mvvm::Window* GetWindowByTemplateName(std::string_view path) const;
 
-    /// What opens the exit question; the select dialog installs it.
+    /// The shared dialogs and windows that screens open on demand: each is loaded into "MAIN" on its first
+    /// call (hidden, with a new view model or the one this manager keeps for it) and the same window is
+    /// returned afterwards; null, with an error line, when its template cannot be loaded.
+    Common::SelectDialogWindow* GetOrCreateConfirmDialogWindow();
+    Common::SelectDialogWindow* GetOrCreateConfirmCancelDialogWindow();
+    Common::SelectDialogWindow* GetOrCreateImageConfirmCancelDialogWindow();
+    Common::SelectDialogWindow* GetOrCreateItemRechargeDialogWindow();
+    Common::SelectDialogWindow* GetOrCreateRewardItemConfirmDialogWindow();
+    Common::SelectDialogWindow* GetOrCreateReviewDialogWindow();
+    Common::LoadingWindow* GetOrCreateProcessingWindow();
+
+    /// A notice with one button: the callback runs once, whatever ends the notice (a button, the back key,
+    /// a later notice replacing it, or the dialog failing to load).
+    void ShowConfirmDialogWindow(std::string message, std::string confirmButtonText,
+                                 std::function<void()> callback);
+    /// A question with two buttons: the callback gets -1 for confirm and -2 for cancel, the back key, a later
+    /// question replacing it or the dialog failing to load.
+    void ShowConfirmCancelDialogWindow(std::string message, std::string confirmButtonText,
+                                       std::string cancelButtonText,
+                                       std::function<void(int result)> callback);
+
+    /// The advert overlay: shown when it is not visible; hidden when it is (a first hide creates it hidden).
+    void ShowCommercialDialogWindow();
+    void HideCommercialDialogWindow();
+
+    /// What opens the exit question; by default the confirm-cancel dialog above with the terms' texts.
     void SetConfirmCancelDialogOpener(std::shared_ptr<IConfirmCancelDialogOpener> opener);
 
     /// The back key: ignored while the loading cover is up, while a launch or start-up state runs (or no
@@ -125,11 +152,22 @@ private:
                std::shared_ptr<Mvvm::ObservableObject> viewModel);
     /// Makes a container under this manager, shows it and activates it once the show is done.
     Mvvm::WindowContainer* CreateContainer(const char* name);
+    /// A select dialog of the path in "MAIN"; `heldViewModel` is the one this manager keeps for it (made
+    /// here when empty), or null for a dialog that gets a new view model when it is loaded.
+    Common::SelectDialogWindow* GetOrCreateSelectDialog(
+        const char* path, std::shared_ptr<Common::SelectDialogViewModel>* heldViewModel);
+    /// Poses a one- or two-button question on a shared dialog; the asker of a question still pending there
+    /// hears -2 first.
+    void ShowQuestion(Common::SelectDialogWindow* window, std::string message, std::string confirmButtonText,
+                      std::string cancelButtonText, std::function<void(int result)> callback);
 
     Engine::Ref<Mvvm::WindowContainer> mainWindowContainer;
     Engine::Ref<Mvvm::WindowContainer> forgroundWindowContainer;
     std::unordered_map<std::string, Engine::Ref<Mvvm::Window>> windowsByTemplateName;
     std::shared_ptr<Mvvm::IUIViewLocator> viewLocator;
+    std::shared_ptr<Common::SelectDialogViewModel> itemRechargeDialogViewModel;
+    std::shared_ptr<Common::SelectDialogViewModel> rewardItemConfirmDialogViewModel;
+    std::shared_ptr<Common::SelectDialogViewModel> reviewDialogViewModel;
     std::shared_ptr<IConfirmCancelDialogOpener> confirmCancelDialogOpener;
 };
 

@@ -6,9 +6,8 @@
 namespace Content {
 
 /// Opens the shared two-button question dialog (confirm and cancel) with the localised texts of three
-/// terms; the callback gets the dialog's result (-1 confirm, -2 cancel or the back key). The select
-/// dialog and the localised terms implement it; until one is installed the window manager has no
-/// question to ask.
+/// terms; the callback gets the dialog's result (-1 confirm, -2 cancel or the back key). The window
+/// manager makes a LocalizedConfirmCancelDialogOpener when it is created; tests may put another in.
 class IConfirmCancelDialogOpener {
 public:
     virtual ~IConfirmCancelDialogOpener() = default;

@@ -1,21 +1,12 @@
 #include "platform/render/Image.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <cstring>
-#include <limits>
 
 #include "platform/base/Files.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/render/Gl.h"
 
 namespace Render {
-namespace {
-
-// Pictures arrive with downloaded content: refuse sizes no texture of the game needs before allocating.
-constexpr int MaxDimension = 8192;
-
-}  // namespace
 
 Engine::Color32 Image::At(int x, int y) const {
     const std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 4];
@@ -51,16 +42,9 @@ Image Image::ReadFramebuffer(int x, int y, int width, int height) {
 }
 
 std::vector<std::uint8_t> Image::EncodePng() const {
-    std::vector<std::uint8_t> out;
-    if (Empty())
-        return out;
-    auto append = [](void* context, void* data, int size) {
-        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-        auto* begin = static_cast<const std::uint8_t*>(data);
-        bytes->insert(bytes->end(), begin, begin + size);
-    };
-    stbi_write_png_to_func(append, &out, width_, height_, 4, pixels_.data(), width_ * 4);
-    return out;
+    Engine::Texture2D picture(width_, height_);
+    std::memcpy(picture.Pixels().data(), pixels_.data(), pixels_.size());
+    return picture.EncodePng();
 }
 
 Base::Status Image::WritePng(const std::filesystem::path& path) const {
@@ -71,29 +55,13 @@ Base::Status Image::WritePng(const std::filesystem::path& path) const {
 }
 
 std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (bytes.empty() || bytes.size() > std::size_t(std::numeric_limits<int>::max())) {
-        error = "no image data";
+    auto picture = Engine::Texture2D::Decode(bytes);
+    if (!picture) {
+        error = picture.Message();
         return std::nullopt;
     }
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
-        error = std::string("cannot decode image: ") + stbi_failure_reason();
-        return std::nullopt;
-    }
-    if (width > MaxDimension || height > MaxDimension) {
-        error =
-            "image of " + std::to_string(width) + " x " + std::to_string(height) + " is larger than allowed";
-        return std::nullopt;
-    }
-    stbi_uc* decoded =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    if (!decoded) {
-        error = std::string("cannot decode image: ") + stbi_failure_reason();
-        return std::nullopt;
-    }
-    Image image(width, height);
-    std::memcpy(image.pixels_.data(), decoded, image.pixels_.size());
-    stbi_image_free(decoded);
+    Image image(picture.Value().Width(), picture.Value().Height());
+    std::memcpy(image.pixels_.data(), picture.Value().Pixels().data(), image.pixels_.size());
     return image;
 }
 

@@ -25,16 +25,19 @@ GLuint Create(TextureFilter filter) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter) {
+    return FromPixels(image.Width(), image.Height(), image.Pixels(), filter);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                             TextureFilter filter) {
     // GL's first row is the bottom one.
-    const std::vector<std::uint8_t> flipped =
-        Image::FlippedRows(image.Pixels(), std::size_t(image.Width()) * 4);
+    const std::vector<std::uint8_t> flipped = Image::FlippedRows(rgba, std::size_t(width) * 4);
     GLuint id = Create(filter);
     auto& gl = Gl();
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                  flipped.data());
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     if (filter == TextureFilter::Mipmapped)
         gl.GenerateMipmap(GL_TEXTURE_2D);
-    return std::shared_ptr<Texture>(new Texture(id, image.Width(), image.Height()));
+    return std::shared_ptr<Texture>(new Texture(id, width, height));
 }
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> bytes, std::string& error,

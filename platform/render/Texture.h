@@ -21,6 +21,9 @@ public:
     /// An RGBA picture whose first row is the top one (as image files store it).
     static std::shared_ptr<Texture> FromImage(const Image& image,
                                               TextureFilter filter = TextureFilter::Linear);
+    /// The same from RGBA pixels, first row the top one (an atlas page).
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                               TextureFilter filter = TextureFilter::Linear);
     /// A PNG or JPEG file's bytes; null with the reason when they do not decode.
     static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes, std::string& error,
                                                 TextureFilter filter = TextureFilter::Linear);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/base/Log.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/render/Image.h"
 #include "platform/render/RichTextRenderer.h"
 #include "platform/render/ShaderProgram.h"
@@ -138,6 +140,7 @@ void UiPainter::End() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         it = frame_ - it->second.lastFrame > TextKeepFrames ? texts_.erase(it) : std::next(it);
     }
+    std::erase_if(pages_, [](const auto& entry) { return entry.second.page.expired(); });
 }
 
 void UiPainter::Use(GLuint texture, const std::optional<Engine::Rect>& clip) {
@@ -193,6 +196,65 @@ void UiPainter::DrawRect(const Engine::Rect& rect, Engine::Color color) {
 void UiPainter::DrawImage(const Engine::Rect& rect, const Texture& texture, const Engine::Rect& uvRect,
                           Engine::Color tint) {
     DrawQuad(Corners(rect), tint, &texture, uvRect);
+}
+
+const Texture* UiPainter::PageTexture(const std::shared_ptr<const Engine::Texture2D>& page) {
+    PageEntry& entry = pages_[page.get()];
+    // A page that died may leave its address to a new one.
+    if (entry.page.lock() != page || !entry.texture) {
+        entry.page = page;
+        entry.texture = Texture::FromPixels(page->Width(), page->Height(), page->Pixels());
+    }
+    return entry.texture.get();
+}
+
+void UiPainter::DrawSprite(const std::array<Engine::Vector2, 4>& corners, const Engine::Sprite& sprite,
+                           Engine::Color tint, bool sliced, Engine::Vector2 borderScale) {
+    if (!drawing_ || tint.a <= 0.0f || !sprite.Texture() || sprite.Texture()->Empty())
+        return;
+    const Texture* texture = PageTexture(sprite.Texture());
+    const Engine::Rect& r = sprite.GetRect();
+    if (!sliced || !sprite.HasBorder()) {
+        DrawQuad(corners, tint, texture, texture->UvRect(r));
+        return;
+    }
+    // The quad's own frame: x along its bottom edge, y along its left edge, so rotated rects slice too.
+    const Engine::Vector2 origin = corners[0];
+    const Engine::Vector2 xAxis = corners[3] - corners[0];
+    const Engine::Vector2 yAxis = corners[1] - corners[0];
+    const float width = xAxis.Magnitude(), height = yAxis.Magnitude();
+    if (width <= 0.0f || height <= 0.0f)
+        return;
+    const Engine::Vector4& b = sprite.Border();
+    float left = b.x * borderScale.x, right = b.z * borderScale.x;
+    float bottom = b.y * borderScale.y, top = b.w * borderScale.y;
+    if (left + right > width) {
+        const float shrink = width / (left + right);
+        left *= shrink;
+        right *= shrink;
+    }
+    if (bottom + top > height) {
+        const float shrink = height / (bottom + top);
+        bottom *= shrink;
+        top *= shrink;
+    }
+    const float xs[4] = {0.0f, left, width - right, width};
+    const float ys[4] = {0.0f, bottom, height - top, height};
+    const float us[4] = {r.x, r.x + b.x, r.XMax() - b.z, r.XMax()};
+    const float vs[4] = {r.y, r.y + b.y, r.YMax() - b.w, r.YMax()};
+    auto at = [&](float x, float y) { return origin + xAxis * (x / width) + yAxis * (y / height); };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row])
+                continue;
+            const std::array<Engine::Vector2, 4> cell = {at(xs[column], ys[row]), at(xs[column], ys[row + 1]),
+                                                         at(xs[column + 1], ys[row + 1]),
+                                                         at(xs[column + 1], ys[row])};
+            const Engine::Rect uv =
+                texture->UvRect(Engine::Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]));
+            DrawQuad(cell, tint, texture, uv);
+        }
+    }
 }
 
 const UiPainter::TextEntry* UiPainter::Text(TextKey key,

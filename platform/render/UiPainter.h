@@ -18,6 +18,11 @@
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/TextAnchor.h"
 
+namespace Engine {
+class Sprite;
+class Texture2D;
+}  // namespace Engine
+
 namespace Render {
 
 class ShaderProgram;
@@ -62,6 +67,12 @@ public:
     /// A texture or a sprite of an atlas (`uvRect`: the sprite's rect, see Texture::UvRect), tinted.
     void DrawImage(const Engine::Rect& rect, const Texture& texture, const Engine::Rect& uvRect,
                    Engine::Color tint = Engine::Color::White());
+    /// A sprite of an atlas page over a quad (corners as DrawQuad), tinted. Sliced, the sprite's border keeps
+    /// its size times `borderScale` (shrunk evenly where the quad is smaller than both borders) and the
+    /// middle stretches; a sprite without a border is drawn whole either way.
+    void DrawSprite(const std::array<Engine::Vector2, 4>& corners, const Engine::Sprite& sprite,
+                    Engine::Color tint, bool sliced = false,
+                    Engine::Vector2 borderScale = Engine::Vector2(1.0f, 1.0f));
     /// UTF-8 text laid out in a rect; lines break at '\n' and, with `wrap`, at the rect's width. Text larger
     /// than the rect overflows it.
     void DrawText(std::string_view text, const Engine::Rect& rect, const TextStyle& style);
@@ -89,6 +100,10 @@ private:
         std::int64_t lastFrame = 0;
     };
     using TextKey = std::tuple<std::string, int, int, int>;  // text, pixel size, wrap width, alignment
+    struct PageEntry {
+        std::weak_ptr<const Engine::Texture2D> page;
+        std::shared_ptr<Texture> texture;
+    };
 
     void Flush();
     void Use(GLuint texture, const std::optional<Engine::Rect>& clip);
@@ -96,6 +111,8 @@ private:
     /// Places a rendered text in its rect by the style's anchor and draws it with a tint.
     void DrawTextEntry(const TextEntry& entry, const Engine::Rect& rect, const TextStyle& style,
                        Engine::Color tint);
+    /// The GPU copy of an atlas page, uploaded on first use and kept while the page lives.
+    const Texture* PageTexture(const std::shared_ptr<const Engine::Texture2D>& page);
 
     FontLibrary& fonts_;
     std::unique_ptr<ShaderProgram> program_;
@@ -111,6 +128,7 @@ private:
     bool drawing_ = false;
     std::int64_t frame_ = 0;
     std::map<TextKey, TextEntry> texts_;
+    std::map<const Engine::Texture2D*, PageEntry> pages_;
 };
 
 }  // namespace Render

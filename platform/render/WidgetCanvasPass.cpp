@@ -4,6 +4,7 @@
 
 #include "platform/render/UiPainter.h"
 #include "platform/widgets/DrawList.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/Text.h"
 
@@ -49,7 +50,12 @@ void WidgetCanvasPass::DrawCanvases(UiPainter& painter) {
             painter.ClearClipRect();
         }
         if (item.image) {
-            painter.DrawQuad(item.corners, item.color);
+            if (const auto& sprite = item.image->GetSprite()) {
+                painter.DrawSprite(item.corners, *sprite, item.color,
+                                   item.image->GetType() == Widgets::ImageType::Sliced, item.pixelScale);
+            } else {
+                painter.DrawQuad(item.corners, item.color);
+            }
         } else if (item.text && !item.text->GetText().empty()) {
             TextStyle style;
             style.fontSize = item.fontPixels;

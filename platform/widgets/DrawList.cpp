@@ -1,6 +1,7 @@
 #include "platform/widgets/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Canvas.h"
@@ -51,10 +52,12 @@ void CollectFrom(const Engine::GameObject& object, float alpha, std::optional<En
         graphic->GetScreenCorners(corners);
         for (int i = 0; i < 4; ++i)
             item.corners[static_cast<std::size_t>(i)] = corners[i];
+        const Engine::Vector3 scale = graphic->GetTransform()->LossyScale();
+        item.pixelScale = Engine::Vector2(std::fabs(scale.x), std::fabs(scale.y));
         if (item.text) {
             if (item.text->GetText().empty())
                 continue;
-            item.fontPixels = item.text->GetFontSize() * graphic->GetTransform()->LossyScale().y;
+            item.fontPixels = item.text->GetFontSize() * scale.y;
         }
         item.clip = clip;
         if (!ClippedAway(item))

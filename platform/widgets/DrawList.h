@@ -20,6 +20,8 @@ struct DrawItem {
     Engine::Color color;
     /// For texts: the font size in screen pixels.
     float fontPixels = 0.0f;
+    /// Screen pixels per design pixel along the rect's x and y (a sliced image's border scales with it).
+    Engine::Vector2 pixelScale = Engine::Vector2(1.0f, 1.0f);
     /// The screen rect it shows in, when a mask above it clips it.
     std::optional<Engine::Rect> clip;
 };

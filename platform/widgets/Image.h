@@ -1,23 +1,38 @@
 #pragma once
 
-#include <string>
+#include <memory>
 
+#include "platform/engine/Sprite.h"
 #include "platform/widgets/Graphic.h"
 
 namespace Widgets {
 
-/// A rect filled with its colour. It also names a sprite; until sprites come from atlases the renderer
-/// draws the colour alone, which is then the sprite's tint.
+/// How an image lays its sprite over its rect.
+enum class ImageType {
+    Simple,  ///< the whole sprite stretched over the rect
+    Sliced,  ///< the sprite's border kept at its size, the middle stretched (panels, buttons)
+};
+
+/// A rect showing a sprite of an atlas tinted by its colour, or filled with its colour when it has none.
 class Image : public Graphic {
 public:
-    const std::string& GetSpriteName() const { return spriteName_; }
-    void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
+    using SpriteHandle = std::shared_ptr<const Engine::Sprite>;
 
-    /// Reads the graphic's fields and "sprite".
+    const SpriteHandle& GetSprite() const { return sprite_; }
+    void SetSprite(SpriteHandle sprite) { sprite_ = std::move(sprite); }
+    ImageType GetType() const { return type_; }
+    void SetType(ImageType type) { type_ = type; }
+
+    /// Reads the graphic's fields, "sprite" ({"atlas": path, "name": sprite name}, the atlas loaded through
+    /// the template's source, else asked of the engine's late-binding request) and "imageType" ("Simple",
+    /// "Sliced").
     void Deserialize(Engine::FieldReader& fields) override;
 
 private:
-    std::string spriteName_;
+    void ReadSprite(Engine::FieldReader& fields);
+
+    SpriteHandle sprite_;
+    ImageType type_ = ImageType::Simple;
 };
 
 }  // namespace Widgets

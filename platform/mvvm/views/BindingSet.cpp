@@ -92,8 +92,9 @@ BindingSet& BindingSet::BindText(Widgets::Text& text, PropertySource<std::string
     return BindSetter(text, &Widgets::Text::SetText, std::move(source));
 }
 
-BindingSet& BindingSet::BindImage(Widgets::Image& image, PropertySource<std::string> spriteName) {
-    return BindSetter(image, &Widgets::Image::SetSpriteName, std::move(spriteName));
+BindingSet& BindingSet::BindImage(Widgets::Image& image,
+                                  PropertySource<std::shared_ptr<const Engine::Sprite>> sprite) {
+    return BindSetter(image, &Widgets::Image::SetSprite, std::move(sprite));
 }
 
 BindingSet& BindingSet::BindActive(Engine::GameObject& object, PropertySource<bool> source) {

@@ -17,6 +17,9 @@
 #include "platform/mvvm/SimpleCommand.h"
 #include "platform/mvvm/Subscription.h"
 
+namespace Engine {
+class Sprite;
+}  // namespace Engine
 namespace Widgets {
 class Button;
 class Image;
@@ -54,8 +57,9 @@ public:
     }
 
     BindingSet& BindText(Widgets::Text& text, PropertySource<std::string> source);
-    /// The image's sprite name.
-    BindingSet& BindImage(Widgets::Image& image, PropertySource<std::string> spriteName);
+    /// The image's sprite.
+    BindingSet& BindImage(Widgets::Image& image,
+                          PropertySource<std::shared_ptr<const Engine::Sprite>> sprite);
     /// The object's active state.
     BindingSet& BindActive(Engine::GameObject& object, PropertySource<bool> source);
     BindingSet& BindInteractable(Widgets::Selectable& selectable, PropertySource<bool> source);

@@ -49,6 +49,7 @@ public:
         lastMode = mode;
         return Mvvm::SceneLoadingResult::Create();
     }
+    SpriteAtlasLoad LoadSpriteAtlasAsync(std::string_view) override { return SpriteAtlasLoad::Create(); }
     std::vector<std::string> loads;
     Engine::LoadSceneMode lastMode = Engine::LoadSceneMode::Single;
 };
@@ -92,10 +93,13 @@ TEST_F(BrimlowGameClientTest, InitializeRegistersTheServicesInOrderOnce) {
     Engine::Ref<BrimlowGameClient> client = Client();
     client->Initialize();
     ASSERT_TRUE(client->IsInitialized());
-    const std::vector<std::type_index> expected = {
-        typeid(Mvvm::ConverterRegistry),        typeid(Mvvm::IUIViewLocator),
-        typeid(Mvvm::LocalResources),           typeid(Content::Service::GameDataService),
-        typeid(Content::Service::AudioService), typeid(Content::Service::SpriteAtlasService)};
+    const std::vector<std::type_index> expected = {typeid(Mvvm::ConverterRegistry),
+                                                   typeid(Mvvm::IUIViewLocator),
+                                                   typeid(Mvvm::LocalResources),
+                                                   typeid(Content::Service::GameDataService),
+                                                   typeid(Content::Service::AudioService),
+                                                   typeid(Content::Service::SpriteAtlasService),
+                                                   typeid(Content::Service::IBundleSpriteLoader)};
     auto registered = [] {
         std::vector<std::type_index> types;
         for (const auto& entry : Container().Entries())

@@ -74,15 +74,21 @@ Engine::GameObject* RenderTest::MakeModel(std::shared_ptr<Engine::Mesh> mesh,
 
 ::testing::AssertionResult MatchesReference(const Render::Image& image, const std::string& name,
                                             int channelTolerance, double allowedShare) {
-    const auto referenceFile =
-        TestSupport::SourceDir() / "tests/platform/render/references" / (name + ".png");
+    return MatchesReferenceIn(TestSupport::SourceDir() / "tests/platform/render/references", image, name,
+                              channelTolerance, allowedShare);
+}
+
+::testing::AssertionResult MatchesReferenceIn(const std::filesystem::path& referenceDir,
+                                              const Render::Image& image, const std::string& name,
+                                              int channelTolerance, double allowedShare) {
+    const auto referenceFile = referenceDir / (name + ".png");
     if (std::getenv("BRIMLOW_UPDATE_REFERENCES")) {
         auto status = image.WritePng(referenceFile);
         if (!status)
             return ::testing::AssertionFailure() << status.Message();
         return ::testing::AssertionSuccess();
     }
-    const auto outDir = TestSupport::BuildDir() / "test-output" / "render";
+    const auto outDir = TestSupport::BuildDir() / "test-output" / referenceDir.parent_path().filename();
     std::string error;
     auto reference = Render::Image::ReadPng(referenceFile, error);
     if (!reference) {

@@ -43,5 +43,10 @@ std::filesystem::path TestFontFile();
 /// the reference is rewritten instead.
 ::testing::AssertionResult MatchesReference(const Render::Image& image, const std::string& name,
                                             int channelTolerance = 24, double allowedShare = 0.01);
+/// The same against <referenceDir>/<name>.png (a folder of the source tree); pictures of a mismatch go to
+/// the build's test-output/<last folder of referenceDir's parent>.
+::testing::AssertionResult MatchesReferenceIn(const std::filesystem::path& referenceDir,
+                                              const Render::Image& image, const std::string& name,
+                                              int channelTolerance = 24, double allowedShare = 0.01);
 
 }  // namespace RenderTests

@@ -242,6 +242,8 @@ TEST_F(WidgetsTest, DrawListFollowsHierarchyOrderWithGroupAlpha) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_TRUE(items[0].image);
     EXPECT_FLOAT_EQ(items[0].color.a, 1.0f);
+    EXPECT_FLOAT_EQ(items[0].pixelScale.x, 0.5f);  // the scaler's, for sliced borders
+    EXPECT_FLOAT_EQ(items[0].pixelScale.y, 0.5f);
     EXPECT_TRUE(items[1].image);
     EXPECT_FLOAT_EQ(items[1].color.a, 0.5f);
     ASSERT_TRUE(items[2].text);
