@@ -41,7 +41,13 @@ Engine::Routine Track(std::shared_ptr<Engine::AsyncOperation> op, SceneLoadingRe
 
 }  // namespace
 
-SceneLoadingResult LocalResources::LoadSceneAsync(std::string_view path, Engine::LoadSceneMode mode) {
+std::string LocalResources::Normalize(std::string_view path) {
+    auto dot = path.find('.');
+    return std::string(dot == std::string_view::npos ? path : path.substr(0, dot));
+}
+
+SceneLoadingResult LocalResources::LoadSceneAsync(std::string_view written, Engine::LoadSceneMode mode) {
+    const std::string path = Normalize(written);
     SceneLoadingResult result = SceneLoadingResult::Create();
     std::shared_ptr<Engine::AsyncOperation> op = Engine::SceneManager::LoadSceneAsync(path, mode);
     op->SetAllowSceneActivation(result.AllowSceneActivation());
@@ -51,7 +57,7 @@ SceneLoadingResult LocalResources::LoadSceneAsync(std::string_view path, Engine:
             o->SetAllowSceneActivation(allow);
     });
     auto slash = path.rfind('/');
-    std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    std::string name(slash == std::string::npos ? path : path.substr(slash + 1));
     executor_.RunOnCoroutine(Track(std::move(op), result, std::move(name)));
     return result;
 }
