@@ -43,9 +43,6 @@ public:
     }
 
     SceneLoadingResult LoadSceneAsync(std::string_view path, Engine::LoadSceneMode mode) override;
-
-private:
-    RoutineExecutor executor_;
 };
 
 }  // namespace Mvvm
