@@ -7,12 +7,14 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/CanvasPass.h"
 #include "platform/render/DigitAtlas.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/render/Texture.h"
@@ -142,6 +144,42 @@ void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     std::vector<Item> items;
+    CollectItems(items);
+
+    for (Engine::Camera* camera : cameras) {
+        // A camera with a target texture draws only when asked.
+        if (camera && !camera->TargetTexture())
+            DrawCamera(*camera, items);
+    }
+
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (canvasPass_) {
+        painter_->Begin(width, height);
+        canvasPass_->DrawCanvases(*painter_);
+        painter_->End();
+    }
+    meshes_.ReleaseDead();
+    lastFrame_.uploads = meshes_.Frame();
+}
+
+bool GlRenderer::RenderToTexture(Engine::Camera& camera, Engine::RenderTexture& target) {
+    if (!valid_)
+        return false;
+    auto framebuffer = RenderTarget::CreateBound(target.Width(), target.Height());
+    if (!framebuffer) {
+        Base::Log::Error("Cannot draw the camera '" + camera.ObjectName() +
+                         "' into a texture: " + framebuffer.Message());
+        return false;
+    }
+    std::vector<Item> items;
+    CollectItems(items);
+    // A texture keeps the background's own alpha, so a picture can sit on any colour.
+    DrawCamera(camera, items, camera.BackgroundColor().a);
+    target.SetPixels(framebuffer.Value()->ReadPixels());
+    return true;
+}
+
+void GlRenderer::CollectItems(std::vector<Item>& items) {
     Engine::World::ForEachActiveComponent([&](Engine::Component* component) {
         auto* renderer = dynamic_cast<Engine::MeshRenderer*>(component);
         if (!renderer || !renderer->IsEnabled())
@@ -158,23 +196,9 @@ void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.material->RenderQueue() < b.material->RenderQueue();
     });
-
-    for (Engine::Camera* camera : cameras) {
-        if (camera)
-            DrawCamera(*camera, items);
-    }
-
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (canvasPass_) {
-        painter_->Begin(width, height);
-        canvasPass_->DrawCanvases(*painter_);
-        painter_->End();
-    }
-    meshes_.ReleaseDead();
-    lastFrame_.uploads = meshes_.Frame();
 }
 
-void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
+void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items, float clearAlpha) {
     auto& gl = Gl();
     Engine::Rect pixels = camera.PixelRect();
     int x = static_cast<int>(std::lround(pixels.x)), y = static_cast<int>(std::lround(pixels.y));
@@ -192,7 +216,7 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
         case Engine::CameraClearFlags::Skybox:
         case Engine::CameraClearFlags::SolidColor: {
             const Engine::Color& c = camera.BackgroundColor();
-            gl.ClearColor(c.r, c.g, c.b, 1.0f);
+            gl.ClearColor(c.r, c.g, c.b, clearAlpha);
             gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }

@@ -44,6 +44,8 @@ public:
     bool IsValid() const { return valid_; }
 
     void Render(const std::vector<Engine::Camera*>& cameras) override;
+    /// Draws the camera into an offscreen framebuffer of the target's size and keeps the picture there.
+    bool RenderToTexture(Engine::Camera& camera, Engine::RenderTexture& target) override;
 
     void SetCanvasPass(std::shared_ptr<CanvasPass> pass) { canvasPass_ = std::move(pass); }
     UiPainter& Painter() { return *painter_; }
@@ -62,7 +64,9 @@ public:
 
 private:
     struct Item;
-    void DrawCamera(Engine::Camera& camera, std::vector<Item>& items);
+    void CollectItems(std::vector<Item>& items);
+    /// The screen is opaque (the clear's alpha is 1); a texture may not be.
+    void DrawCamera(Engine::Camera& camera, std::vector<Item>& items, float clearAlpha = 1.0f);
     bool IsVoxel(const Engine::Material& material);
     void Use(ShaderProgram& program, const Engine::Vector3& light);
 
