@@ -3,8 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 
 namespace Engine {
 namespace {
@@ -77,6 +77,10 @@ void WaitForSeconds::await_suspend(Routine::Handle h) {
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
     Detail::SetWait(h, WaitKind::RealTime, Time::GetRealtimeSinceStartupAsDouble() + seconds, {});
+}
+
+bool Coroutine::State::EndedBeforeThisFrame() const {
+    return finished && endFrame < Time::GetFrameCount();
 }
 
 bool Coroutine::IsRunning() const {
@@ -183,6 +187,7 @@ void RoutineScheduler::Cancel(RoutineTask& task) {
     }
     if (task.state) {
         task.state->finished = true;
+        task.state->endFrame = Time::GetFrameCount();
         task.state->task = nullptr;
     }
     task.cancelled = true;

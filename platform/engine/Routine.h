@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -152,15 +153,18 @@ public:
     Coroutine() = default;
     bool IsRunning() const;
     void Stop() const;
-    /// Awaiting a started routine waits until it has ended.
+    /// Awaiting a started routine waits until it has ended: the awaiting routine resumes in the frame after
+    /// the one in which it ended (at once when that was an earlier frame).
     WaitUntil operator co_await() const {
         auto state = state_;
-        return WaitUntil([state] { return !state || state->finished; });
+        return WaitUntil([state] { return !state || state->EndedBeforeThisFrame(); });
     }
 
     struct State {
         bool finished = false;
+        std::int64_t endFrame = 0;  ///< the frame it ended in
         RoutineTask* task = nullptr;
+        bool EndedBeforeThisFrame() const;
     };
     explicit Coroutine(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
