@@ -18,6 +18,8 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 /// pixels are then those of the target.
 class Camera : public Component {
 public:
+    ~Camera() override;
+
     bool Orthographic() const { return orthographic_; }
     void SetOrthographic(bool v) { orthographic_ = v; }
     float OrthographicSize() const { return orthographicSize_; }
@@ -61,12 +63,19 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
 
-    /// The first enabled camera tagged "MainCamera" on an active object, or null.
+    /// The enabled cameras on active objects, in the order they became so (kept by OnEnable and OnDisable,
+    /// which a derived type's own hooks call).
+    static const std::vector<Camera*>& ActiveCameras();
+    /// The first of them tagged "MainCamera", or null.
     static Camera* Main();
-    /// Every enabled camera on an active object, by depth (ties in hierarchy order).
+    /// Every enabled camera on an active object, by depth (ties in the order they became so).
     static std::vector<Camera*> AllCameras();
+    /// The same into `cameras`, reusing its storage.
+    static void AllCameras(std::vector<Camera*>& cameras);
 
     void Deserialize(FieldReader& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool orthographic_ = false;
@@ -80,6 +89,7 @@ private:
     Color background_{0.19f, 0.30f, 0.47f, 0.0f};
     int cullingMask_ = -1;
     std::shared_ptr<RenderTexture> targetTexture_;
+    bool registered_ = false;
 };
 
 }  // namespace Engine
