@@ -29,9 +29,12 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 }  // namespace
 
 const char* Options::Usage() {
-    return "usage: brimlow [--data-dir DIR] [--frames N] [--set KEY=VALUE]... [--size WxH] [--offscreen]\n"
-           "               [--screenshot FILE]\n"
+    return "usage: brimlow [--data-dir DIR] [--resources DIR] [--frames N] [--set KEY=VALUE]... [--size "
+           "WxH]\n"
+           "               [--offscreen] [--screenshot FILE]\n"
            "  --data-dir DIR     where the game keeps its save files\n"
+           "  --resources DIR    the resources, when there are none beside the program\n"
+           "                     (else $BRIMLOW_RESOURCES_DIR)\n"
            "  --frames N         run N frames, then quit\n"
            "  --set KEY=VALUE    override a setting of resources/settings.json\n"
            "  --size WxH         window size in screen points (default 540x960)\n"
@@ -60,6 +63,15 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
             if (!v)
                 return std::nullopt;
             o.dataDir = v;
+        } else if (arg == "--resources") {
+            const char* v = value(arg);
+            if (!v)
+                return std::nullopt;
+            if (*v == '\0') {
+                error = "--resources needs a directory";
+                return std::nullopt;
+            }
+            o.resourcesDir = v;
         } else if (arg == "--frames") {
             const char* v = value(arg);
             if (!v)

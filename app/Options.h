@@ -9,6 +9,7 @@ namespace App {
 /// Command-line options of the desktop front end.
 struct Options {
     std::string dataDir;                ///< --data-dir DIR
+    std::string resourcesDir;           ///< --resources DIR: where to look when none are beside the program
     long long frames = -1;              ///< --frames N: run N frames then quit (-1: until asked to quit)
     std::vector<std::string> settings;  ///< --set KEY=VALUE, in order
     std::string screenshot;             ///< --screenshot FILE: PNG of the last frame

@@ -2,21 +2,29 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "app/Desktop.h"
 #include "app/Options.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
+volatile std::sig_atomic_t stopSignal = 0;
 
-void OnSignal(int) {
-    stopRequested = 1;
+void OnSignal(int signal) {
+    stopSignal = signal;
+}
+
+/// Says what is wrong with the start and gives the exit status for it.
+int Refuse(const std::string& message, int status) {
+    std::fprintf(stderr, "brimlow: %s\n", message.c_str());
+    return status;
 }
 
 }  // namespace
@@ -35,10 +43,16 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Base::MainThread::BindToCurrentThread();
+    if (Base::Status found = Engine::Resources::Locate(options->resourcesDir); !found)
+        return Refuse(found.Message() + "; give --resources DIR or set $BRIMLOW_RESOURCES_DIR", 1);
+    for (const auto& assignment : options->settings) {
+        if (Base::Status set = Engine::Settings::SetFromArgument(assignment); !set)
+            return Refuse("--set " + assignment + ": " + set.Message(), 2);
+    }
     if (!options->dataDir.empty())
         Engine::Application::SetPersistentDataPath(options->dataDir);
-    for (const auto& assignment : options->settings)
-        Engine::Settings::SetFromArgument(assignment);
+    if (Base::Status usable = Engine::Application::CheckPersistentDataPath(); !usable)
+        return Refuse(usable.Message(), 1);
     Engine::Application::SetIdentifier(
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
 
@@ -52,10 +66,12 @@ int main(int argc, char** argv) {
                 Base::Log::Error("No boot scene to start from");
             } else {
                 Base::Log::Info("Booted scene '" + scenes.front() + "'");
-                code = desktop.Run([] { return stopRequested != 0; });
+                code = desktop.Run([] { return stopSignal != 0; });
             }
         }
     }
+    if (stopSignal != 0)
+        Base::Log::Info(std::string("Stopped by signal ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
     SDL_Quit();
     return code;
 }

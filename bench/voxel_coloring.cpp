@@ -125,7 +125,8 @@ BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMicrosecond);
 void BM_DecodeVoxelContent(benchmark::State& state) {
     auto& oak = *Content::Get().oak;
     for (auto _ : state) {
-        oak.OnAfterDeserialize();
+        // The decoder itself: OnAfterDeserialize decodes an asset once only.
+        oak.FromCompressedByteArray(oak.bserializedVoxels);
         benchmark::DoNotOptimize(oak.voxels.data());
     }
     state.counters["voxels"] = static_cast<double>(oak.voxels.size());

@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 if(BRIMLOW_TESTS)
   find_package(GTest REQUIRED)

@@ -92,11 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     s->OnAfterDeserialize();
     CheckDecoded(*s);
-    // A second decode gives the same voxels.
+    // Decoding again gives the same voxels: once more through the asset (which keeps its first decode) and
+    // once through the decoder itself.
     const std::size_t first = s->voxels.size();
     s->OnAfterDeserialize();
     if (s->voxels.size() != first)
         std::abort();
+    if (!s->bserializedVoxels.empty()) {
+        Base::Status again = s->FromCompressedByteArray(s->bserializedVoxels);
+        if (again && s->voxels.size() != first)
+            std::abort();
+    }
     CheckDecoded(*s);
     return 0;
 }

@@ -19,14 +19,14 @@ const Mvvm::Logger& SpriteAtlasService::log() {
 }
 
 SpriteAtlasService::SpriteAtlasService() {
-    requestAtlasHandler = Engine::SpriteAtlasManager::AtlasRequested().Add(
+    requestAtlasHandler_ = Engine::SpriteAtlasManager::AtlasRequested().Add(
         [this](const std::string& tag, const Engine::SpriteAtlasManager::AtlasCallback& callback) {
             RequestAtlas(tag, callback);
         });
 }
 
 SpriteAtlasService::~SpriteAtlasService() {
-    Engine::SpriteAtlasManager::AtlasRequested().Remove(requestAtlasHandler);
+    Engine::SpriteAtlasManager::AtlasRequested().Remove(requestAtlasHandler_);
 }
 
 Engine::Routine SpriteAtlasService::LoadBuiltInSpriteAtlasAsync(Mvvm::ProgressResult<float> promise) {

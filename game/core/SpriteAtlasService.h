@@ -77,7 +77,7 @@ private:
     std::unordered_map<std::string, SpriteMap> spritesContainer;
     /// The bundle atlas load in flight; empty when none.
     Mvvm::ProgressResult<float, AtlasHandle> progressResult;
-    int requestAtlasHandler = 0;
+    int requestAtlasHandler_ = 0;
     /// Load callbacks that outlive the service find it gone.
     std::shared_ptr<SpriteAtlasService*> self_ = std::make_shared<SpriteAtlasService*>(this);
 };

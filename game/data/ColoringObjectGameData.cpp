@@ -38,11 +38,23 @@ ColoringObjectGameData::SavedRecord ColoringObjectGameData::ReadRecord(SaveDataR
     saved.percent = reader.ReadByte("colouring object percent");
     saved.unlockedByUserEffort = reader.ReadBool("colouring object unlock flag");
     if (!saved.unlockedByUserEffort) {
-        std::uint8_t lockType = reader.ReadByte("colouring object lock type");
-        if (lockType == AdsRewardLockByte)
+        saved.lockType = reader.ReadByte("colouring object lock type");
+        if (saved.lockType == AdsRewardLockByte)
             saved.adWatchCount = reader.ReadByte("colouring object advert count");
     }
     return saved;
+}
+
+void ColoringObjectGameData::WriteRecord(Base::ByteWriter& writer, const SavedRecord& saved) {
+    writer.WriteInt32(saved.id);
+    writer.WriteUInt8(static_cast<std::uint8_t>(saved.state));
+    writer.WriteUInt8(saved.percent);
+    writer.WriteBool(saved.unlockedByUserEffort);
+    if (!saved.unlockedByUserEffort) {
+        writer.WriteUInt8(saved.lockType);
+        if (saved.lockType == AdsRewardLockByte)
+            writer.WriteUInt8(saved.adWatchCount);
+    }
 }
 
 ColoringObjectGameData::ColoringObjectGameData(std::shared_ptr<const ::ColoringObjectTable> row)

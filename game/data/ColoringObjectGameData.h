@@ -26,7 +26,8 @@ class SaveDataReader;
 
 /// The live state of one colouring object: how far it is coloured, whether its completion notice has been
 /// confirmed, whether it may be opened, and its thumbnail. One per colouring-object id for the whole run,
-/// held by the colouring-object repository; always on its table row.
+/// held by the colouring-object repository; always on its table row (a saved record without a row stays a
+/// `SavedRecord` in the repository).
 ///
 /// Whenever `CompleteProgress` changes, a percent above 100 is brought back to 100, and reaching 100 while
 /// `NotCompleted` moves the object to `FirstCompleteNotice` and marks it unlocked by the player's effort.
@@ -47,18 +48,21 @@ public:
     static constexpr std::int32_t UnlockTimeHr = 24;
 
     /// The fields of one saved record, read before the row is looked up so that a record whose id the
-    /// tables lack can be passed over.
+    /// tables lack can be carried through the save unchanged.
     struct SavedRecord {
         std::int32_t id = 0;
         ColoringCompleteState state = ColoringCompleteState::NotCompleted;
         std::uint8_t percent = 0;
         bool unlockedByUserEffort = false;
+        std::uint8_t lockType = 0;  ///< the lock-type byte as saved; only when not unlocked by effort
         std::uint8_t adWatchCount = 0;
     };
     /// Reads one record: Int32 id, Byte state, Byte percent, Bool flag, then, only when the flag is false,
     /// the lock-type Byte the record was saved with, and only when that byte is 1 (`Ads_Reward`) the advert
     /// count Byte. The record's own bytes decide its length, never the current row.
     static SavedRecord ReadRecord(SaveDataReader& reader);
+    /// Writes a record as it was read, in the layout `ReadRecord` reads.
+    static void WriteRecord(Base::ByteWriter& writer, const SavedRecord& saved);
 
     /// A fresh object on its row: `NotCompleted`, 0 percent. Throws std::invalid_argument without a row.
     explicit ColoringObjectGameData(std::shared_ptr<const ::ColoringObjectTable> row);

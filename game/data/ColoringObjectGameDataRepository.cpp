@@ -202,15 +202,19 @@ void ColoringObjectGameDataRepository::Save(Base::ByteWriter& writer) const {
         if (data->IsNeedSave())
             ++count;
     }
+    count += static_cast<std::int32_t>(recordsWithoutRow.Count());
     writer.WriteInt32(count);
     for (const auto& [id, data] : coloringObjectGameDatas) {
         if (data->IsNeedSave())
             data->Save(writer);
     }
+    for (const auto& [id, saved] : recordsWithoutRow)
+        Object::WriteRecord(writer, saved);
 }
 
 void ColoringObjectGameDataRepository::Load(GameData::SaveDataReader& reader) {
     Clear();
+    recordsWithoutRow.Clear();
     std::int32_t count = reader.ReadInt32("colouring object count");
     auto tables = TableDataManager::Instance();
     for (std::int32_t i = 0; i < count; ++i) {
@@ -219,7 +223,8 @@ void ColoringObjectGameDataRepository::Load(GameData::SaveDataReader& reader) {
             tables ? tables->GetColoringObjectTable(saved.id) : nullptr;
         if (!row) {
             Log().Warn("Load: colouring object " + std::to_string(saved.id) +
-                       " has no table row; its saved record is left out");
+                       " has no table row; its saved record is kept as it is");
+            recordsWithoutRow.Add(saved.id, saved);
             continue;
         }
         Add(std::make_shared<Object>(std::move(row), saved));

@@ -72,11 +72,17 @@ public:
     /// Missing ids first; then ascending by `SortOrder`, `ObjectLockTypeOrder`, `UnlockAdCount`, id.
     std::int32_t CompareDioramaObjectCount(std::int32_t x, std::int32_t y) const;
 
-    /// Int32 count of the objects that need saving, then their records in repository order.
+    /// Int32 count of the objects that need saving, then their records in repository order, then the
+    /// records kept without a row, unchanged.
     void Save(Base::ByteWriter& writer) const;
-    /// Reads the Int32 count and that many records, adding each. A record whose id the tables lack is
-    /// consumed and passed over with a warning; throws `SaveFormatError` when the data ends.
+    /// Reads the Int32 count and that many records, adding each. A record whose id the tables lack is kept
+    /// as it was read (with a warning) and written back by `Save`, so that a table missing a row for a while
+    /// loses no progress; throws `SaveFormatError` when the data ends.
     void Load(GameData::SaveDataReader& reader);
+    /// The saved records whose id the tables lack, in save order.
+    const Base::OrderedMap<std::int32_t, Object::SavedRecord>& GetRecordsWithoutRow() const {
+        return recordsWithoutRow;
+    }
     /// Empties the id lists by diorama; the objects stay.
     void Clear();
 
@@ -87,6 +93,7 @@ private:
     // Shared, so a caller's live list stays valid while other dioramas' lists are added.
     Base::OrderedMap<std::int32_t, std::shared_ptr<IdList>> coloringObjectIdListByDioramaId;
     bool hasAnyCompletedColoringObject = false;
+    Base::OrderedMap<std::int32_t, Object::SavedRecord> recordsWithoutRow;
 };
 
 }  // namespace Content::Repository

@@ -57,9 +57,14 @@ void DioramaGameData::Initialize() {
 }
 
 void DioramaGameData::Save(Base::ByteWriter& writer) const {
-    writer.WriteInt32(id);
-    writer.WriteUInt8(static_cast<std::uint8_t>(std::clamp(unlockAdWatchCount, 0, 255)));
-    writer.WriteBool(isUnlockedByUserEffort);
+    WriteRecord(writer, {id, static_cast<std::uint8_t>(std::clamp(unlockAdWatchCount, 0, 255)),
+                         isUnlockedByUserEffort});
+}
+
+void DioramaGameData::WriteRecord(Base::ByteWriter& writer, const SavedRecord& saved) {
+    writer.WriteInt32(saved.id);
+    writer.WriteUInt8(saved.unlockAdWatchCount);
+    writer.WriteBool(saved.unlockedByUserEffort);
 }
 
 std::optional<DateTime> DioramaGameData::OpenTimeLocal() const {

@@ -30,13 +30,15 @@ public:
     static constexpr double NewDays = 14.0;
 
     /// The fields of one saved record (the advert count and flag from version 8 on), read before the row
-    /// is looked up so that a record whose id the tables lack can be passed over.
+    /// is looked up so that a record whose id the tables lack can be carried through the save.
     struct SavedRecord {
         std::int32_t id = 0;
         std::uint8_t unlockAdWatchCount = 0;
         bool unlockedByUserEffort = false;
     };
     static SavedRecord ReadRecord(SaveDataReader& reader);
+    /// Writes a record as `Save` does (Int32 id, Byte advert count, Bool unlock flag).
+    static void WriteRecord(Base::ByteWriter& writer, const SavedRecord& saved);
 
     /// A diorama on its row (the test-play start makes one on a row of its own, id 0).
     explicit DioramaGameData(std::shared_ptr<const ::DioramaTable> row);

@@ -120,9 +120,11 @@ std::int32_t DioramaGameDataRepository::CompareDioramaObjectCount(std::int32_t x
 }
 
 void DioramaGameDataRepository::Save(Base::ByteWriter& writer) const {
-    writer.WriteUInt16(static_cast<std::uint16_t>(gameDatas.Count()));
+    writer.WriteUInt16(static_cast<std::uint16_t>(gameDatas.Count() + recordsWithoutRow.Count()));
     for (const auto& [id, diorama] : gameDatas)
         diorama->Save(writer);
+    for (const auto& [id, saved] : recordsWithoutRow)
+        Diorama::WriteRecord(writer, saved);
 }
 
 void DioramaGameDataRepository::Load(GameData::SaveDataReader& reader) {
@@ -134,7 +136,8 @@ void DioramaGameDataRepository::Load(GameData::SaveDataReader& reader) {
         std::shared_ptr<const ::DioramaTable> row = tables ? tables->GetDioramaTableRow(saved.id) : nullptr;
         if (!row) {
             Log().Warn("Load: diorama " + std::to_string(saved.id) +
-                       " has no table row; its saved record is left out");
+                       " has no table row; its saved record is kept as it is");
+            recordsWithoutRow.Add(saved.id, saved);
             continue;
         }
         if (!row->IsAvailable)
@@ -145,6 +148,7 @@ void DioramaGameDataRepository::Load(GameData::SaveDataReader& reader) {
 
 void DioramaGameDataRepository::Clear() {
     gameDatas.Clear();
+    recordsWithoutRow.Clear();
     dioramaIdListByThemeId.Clear();
     // The theme order goes with the theme lists, or a theme added again would be entered twice.
     themeIdByAddedOrder.clear();

@@ -53,13 +53,17 @@ public:
     /// Missing ids first; then ascending by `SortOrder`, then by `ColoringObjectCount` as last updated.
     std::int32_t CompareDioramaObjectCount(std::int32_t x, std::int32_t y) const;
 
-    /// UInt16 count, then every diorama's record in repository order.
+    /// UInt16 count, then every diorama's record in repository order, then the records kept without a row.
     void Save(Base::ByteWriter& writer) const;
     /// Reads the UInt16 count and that many records. A diorama whose row is unavailable is consumed and
-    /// dropped; one whose id the tables lack is consumed and passed over with a warning. Throws
-    /// `SaveFormatError` when the data ends.
+    /// dropped; one whose id the tables lack is kept as it was read (with a warning) and written back by
+    /// `Save`. Throws `SaveFormatError` when the data ends.
     void Load(GameData::SaveDataReader& reader);
-    /// Empties the dioramas, the theme lists and the theme order.
+    /// The saved records whose id the tables lack, in save order.
+    const Base::OrderedMap<std::int32_t, Diorama::SavedRecord>& GetRecordsWithoutRow() const {
+        return recordsWithoutRow;
+    }
+    /// Empties the dioramas, the theme lists, the theme order and the records kept without a row.
     void Clear();
 
 private:
@@ -67,6 +71,7 @@ private:
     // Shared, so a caller's live list stays valid while other themes' lists are added.
     Base::OrderedMap<std::int32_t, std::shared_ptr<IdList>> dioramaIdListByThemeId;
     IdList themeIdByAddedOrder;
+    Base::OrderedMap<std::int32_t, Diorama::SavedRecord> recordsWithoutRow;
 };
 
 }  // namespace Content::Repository

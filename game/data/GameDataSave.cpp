@@ -19,14 +19,6 @@ void Warn(const std::string& problem) {
         Log().Warn("Load failed," + problem);
 }
 
-/// Moves the save file aside; false, logged, when it cannot be moved.
-bool SetAside(Storage::SaveFacility& facility) {
-    Base::Status aside = facility.SetAside();
-    if (!aside)
-        Log().Error("Cannot set the save file aside: " + aside.Message());
-    return static_cast<bool>(aside);
-}
-
 }  // namespace
 
 bool GameDataSave::DefaultSaveFileExists() {
@@ -36,10 +28,21 @@ bool GameDataSave::DefaultSaveFileExists() {
 Base::Status GameDataSave::Save(const Service::GameDataService& service) {
     if (!service.IsPossibleSave())
         return Base::Status::Fail("no player data to save");
+    if (!keptUnusable_.empty())
+        return Base::Status::Fail("a save file the game cannot use stands in the way (" + keptUnusable_ +
+                                  "); it is not written over");
     Base::ByteWriter writer;
     writer.WriteInt32(GameDataVersion);
     service.Save(writer);
     return facility_.WriteBytes(writer.Bytes());
+}
+
+void GameDataSave::SetAside(std::string_view name) {
+    Base::Status aside = facility_.SetAside(name);
+    if (aside)
+        return;
+    Log().Error("Cannot set the save file aside: " + aside.Message());
+    keptUnusable_ = std::string(name);
 }
 
 GameDataSave::ReadResult GameDataSave::ReadBlob(Service::GameDataService& service,
@@ -67,35 +70,39 @@ GameDataSave::ReadResult GameDataSave::ReadBlob(Service::GameDataService& servic
 }
 
 bool GameDataSave::Load(Service::GameDataService& service) {
+    const std::string file(Storage::SaveFacility::DefaultFileName);
+    const std::string previousCopy = file + std::string(Storage::SaveFacility::BackupSuffix);
     Storage::SaveReadResult read = facility_.ReadBytes();
-    std::string problem;
     if (read.state == Storage::SaveReadState::Missing) {
         Warn("there is no save file");
         return false;
     }
+    // Every copy the game cannot use goes aside before anything is written: the new game's first saves
+    // would otherwise replace the file and then its previous copy.
     if (read.state == Storage::SaveReadState::Damaged) {
         Warn(read.message + "; the file is set aside");
-        SetAside(facility_);
+        SetAside(file);
+        SetAside(previousCopy);
         return false;
     }
-    if (read.state == Storage::SaveReadState::RecoveredFromBackup) {
+    bool fromPreviousCopy = read.state == Storage::SaveReadState::RecoveredFromBackup;
+    if (fromPreviousCopy) {
         // The facility read the previous good copy; the damaged file is kept for inspection.
         Log().Warn("Save file damaged, loading its previous copy: " + read.message);
-        SetAside(facility_);
+        SetAside(file);
     }
 
-    ReadResult result = ReadBlob(service, read.bytes, problem);
-    if (result == ReadResult::Loaded)
+    std::string problem;
+    if (ReadBlob(service, read.bytes, problem) == ReadResult::Loaded)
         return true;
-    if (result == ReadResult::TablesLackPlayer) {
-        Warn(problem + "; the save file is left as it is");
-        return false;
-    }
     Warn(problem + "; the file is set aside");
-    if (!SetAside(facility_) || read.state != Storage::SaveReadState::Read)
+    SetAside(fromPreviousCopy ? previousCopy : file);
+    if (fromPreviousCopy || !keptUnusable_.empty())
         return false;
-    // The unreadable file is out of the way: its previous copy, when there is one, is the game.
+    // The unusable file is out of the way: its previous copy, when there is one, is the game.
     Storage::SaveReadResult previous = facility_.ReadBytes();
+    if (previous.state == Storage::SaveReadState::Damaged)
+        SetAside(previousCopy);
     if (previous.state != Storage::SaveReadState::RecoveredFromBackup)
         return false;
     problem.clear();
@@ -103,7 +110,8 @@ bool GameDataSave::Load(Service::GameDataService& service) {
         Log().Warn("Loaded the previous copy of the save file");
         return true;
     }
-    Warn("previous copy: " + problem);
+    Warn("previous copy: " + problem + "; it is set aside");
+    SetAside(previousCopy);
     return false;
 }
 

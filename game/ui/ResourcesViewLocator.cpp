@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/mvvm/LocalResources.h"
 #include "platform/mvvm/NotFoundException.h"
 #include "platform/mvvm/RoutineExecutor.h"
 
@@ -46,8 +47,7 @@ ResourcesViewLocator::ResourcesViewLocator() = default;
 ResourcesViewLocator::~ResourcesViewLocator() = default;
 
 std::string ResourcesViewLocator::Normalize(std::string_view name) {
-    auto dot = name.find('.');
-    return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+    return Mvvm::LocalResources::Normalize(name);
 }
 
 Mvvm::WindowManager* ResourcesViewLocator::GetDefaultWindowManager() {

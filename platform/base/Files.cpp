@@ -1,15 +1,35 @@
 #include "platform/base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
-#include <fstream>
+#include <optional>
 
 namespace Base::Files {
 namespace {
+
+// A temporary is "<target>.tmp<pid>-<n>": the process that wrote it, and its count of writes.
+constexpr std::string_view TemporaryMark = ".tmp";
+
+/// The process id of a temporary of `target` named `name`; nothing when the name is not one.
+std::optional<long> TemporaryWriter(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target) || !name.substr(target.size()).starts_with(TemporaryMark))
+        return std::nullopt;
+    std::string_view rest = name.substr(target.size() + TemporaryMark.size());
+    long pid = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (ec != std::errc() || end == rest.data() || end == rest.data() + rest.size() || *end != '-')
+        return std::nullopt;
+    std::string_view count(end + 1, static_cast<std::size_t>(rest.data() + rest.size() - (end + 1)));
+    if (count.empty() || count.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return pid;
+}
 
 std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
@@ -50,7 +70,7 @@ Status WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8
         }
     }
     std::filesystem::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temp += std::string(TemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return Status::Fail(ErrnoText("Cannot create", temp));
@@ -80,18 +100,40 @@ Status WriteAtomic(const std::filesystem::path& path, std::string_view text) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Plain system calls: the stream library throws from inside its read when the path is a directory.
+    auto fail = [&](const std::string& what) -> std::optional<std::vector<std::uint8_t>> {
         if (error)
-            *error = "Cannot open " + path.string();
+            *error = what;
         return std::nullopt;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(ErrnoText("Cannot open", path));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::string what = S_ISDIR(info.st_mode) ? "Cannot read " + path.string() + ": it is a directory"
+                                                 : ErrnoText("Cannot read", path);
+        ::close(fd);
+        return fail(what);
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error)
-            *error = "Cannot read " + path.string();
-        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t chunk[65536];
+    while (true) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            std::string what = ErrnoText("Cannot read", path);
+            ::close(fd);
+            return fail(what);
+        }
+        if (n == 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
     }
+    ::close(fd);
     return bytes;
 }
 
@@ -100,6 +142,28 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::stri
     if (!bytes)
         return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string target = path.filename().string();
+    std::filesystem::path dir = path.parent_path();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir.empty() ? std::filesystem::path(".") : dir, ec);
+    if (ec)
+        return 0;
+    int removed = 0;
+    const long self = static_cast<long>(::getpid());
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        std::optional<long> writer = TemporaryWriter(it->path().filename().string(), target);
+        std::error_code removeError;
+        if (writer && *writer != self && it->is_regular_file(removeError) &&
+            std::filesystem::remove(it->path(), removeError)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool Exists(const std::filesystem::path& path) {

@@ -19,10 +19,15 @@ namespace Files {
 Status WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Status WriteAtomic(const std::filesystem::path& path, std::string_view text);
 
-/// The whole file, or nothing when it cannot be read (the reason goes to `error` when given).
+/// The whole file, or nothing when it cannot be read, a directory included (the reason goes to `error` when
+/// given). Never throws.
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path,
                                                  std::string* error = nullptr);
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error = nullptr);
+
+/// Removes the temporaries that interrupted atomic writes of `path` by other processes left beside it (those
+/// of this process are its writes in progress); returns how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& path);
 
 bool Exists(const std::filesystem::path& path);
 Status Delete(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 
 namespace Engine {
@@ -44,6 +45,26 @@ void Application::SetPersistentDataPath(std::filesystem::path path) {
     dataPath_ = std::move(path);
     std::error_code ec;
     std::filesystem::create_directories(dataPath_, ec);
+}
+
+Base::Status Application::CheckPersistentDataPath() {
+    const std::filesystem::path& dir = PersistentDataPath();
+    auto refuse = [&](const std::string& why) {
+        return Base::Status::Fail("cannot use the data directory " + dir.string() + ": " + why);
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        return refuse(ec.message());
+    if (!std::filesystem::is_directory(dir, ec))
+        return refuse("it is not a directory");
+    // Writing a file is the one sure test: permissions, a read-only mount and quotas all show in it.
+    const std::filesystem::path probe = dir / ".write-check";
+    Base::Status written = Base::Files::WriteAtomic(probe, std::string_view());
+    if (!written)
+        return refuse(written.Message());
+    Base::Files::Delete(probe);
+    return Base::Status::Ok();
 }
 
 void Application::Reset() {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Status.h"
+
 namespace Engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer };
@@ -33,6 +35,9 @@ public:
     /// on first use.
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
+    /// Makes the data directory when it is missing and checks that the game can write files there; the
+    /// failure names the directory and why it cannot be used.
+    static Base::Status CheckPersistentDataPath();
 
     /// Forgets the quit request and the opened addresses (tests).
     static void Reset();

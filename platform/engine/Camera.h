@@ -53,7 +53,8 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
 
-    /// The enabled cameras on active objects, in the order they became so.
+    /// The enabled cameras on active objects, in the order they became so (kept by OnEnable and OnDisable,
+    /// which a derived type's own hooks call).
     static const std::vector<Camera*>& ActiveCameras();
     /// The first of them tagged "MainCamera", or null.
     static Camera* Main();

@@ -53,7 +53,8 @@ public:
 
     Bounds GetBounds() const override;
 
-    /// The enabled mesh renderers on active objects, in the order they became so: what the renderer draws.
+    /// The enabled mesh renderers on active objects, in the order they became so: what the renderer draws
+    /// (kept by OnEnable and OnDisable, which a derived type's own hooks call).
     static const std::vector<MeshRenderer*>& ActiveRenderers();
 
     void OnEnable() override;

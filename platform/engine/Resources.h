@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Status.h"
 #include "platform/engine/Assets.h"
 
 namespace Engine {
@@ -15,9 +16,13 @@ class Template;
 /// path plus ".json", other assets their path as it stands. Loaded assets stay cached while in use.
 class Resources {
 public:
-    /// The resources directory: set explicitly, else $BRIMLOW_RESOURCES_DIR, else "resources" beside the
-    /// executable, else "resources" in the working directory.
+    /// The resources directory: set explicitly (`SetRoot`, `Locate`), else what `Locate` finds, else (with
+    /// every read failing and naming it) "resources" beside the executable. Never the working directory.
     static void SetRoot(std::filesystem::path root);
+    /// Looks for the resources directory "resources" beside the executable, then in `named` (the front
+    /// end's choice; $BRIMLOW_RESOURCES_DIR when empty), and makes the first found the root; the failure
+    /// names every place tried.
+    static Base::Status Locate(const std::filesystem::path& named = {});
     static const std::filesystem::path& Root();
     static const std::shared_ptr<AssetSource>& Source();
 

@@ -113,8 +113,10 @@ void SceneOperations::Process() {
                 op->Complete(error);
                 continue;
             }
-            p.op->SetProgress(0.9f);
         }
+        // Read (or handed over already read, for a bundle's scene): ready to activate.
+        if (!pending[i].unload)
+            pending[i].op->SetProgress(0.9f);
         if (!pending[i].unload && !pending[i].op->AllowSceneActivation()) {
             ++i;
             continue;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Files.h"
+#include "platform/base/Result.h"
 #include "platform/engine/Assets.h"
 
 namespace Engine {
@@ -31,13 +32,11 @@ std::optional<std::string> PagePath(const std::string& atlasFile, const std::str
     return slash == std::string::npos ? page : atlasFile.substr(0, slash + 1) + page;
 }
 
-/// Reads one sprite entry; the reason on failure.
-std::optional<Sprite> ReadSprite(const nlohmann::json& entry, const std::shared_ptr<const Texture2D>& page,
-                                 std::string& error) {
+/// Reads one sprite entry, or says what is wrong with it.
+Base::Result<Sprite> ReadSprite(const nlohmann::json& entry, const std::shared_ptr<const Texture2D>& page) {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
         entry["name"].get<std::string>().empty()) {
-        error = "a sprite without a name";
-        return std::nullopt;
+        return Base::Status::Fail("a sprite without a name");
     }
     const std::string name = entry["name"].get<std::string>();
     const nlohmann::json* rect = entry.contains("rect") ? &entry["rect"] : nullptr;
@@ -49,13 +48,12 @@ std::optional<Sprite> ReadSprite(const nlohmann::json& entry, const std::shared_
         h = Pixels((*rect)[3]);
     }
     if (!x || !y || !w || !h || *w == 0 || *h == 0) {
-        error = "sprite '" + name + "': rect must be [x, y, width, height] in whole pixels, not empty";
-        return std::nullopt;
+        return Base::Status::Fail("sprite '" + name +
+                                  "': rect must be [x, y, width, height] in whole pixels, not empty");
     }
     if (*x + *w > page->Width() || *y + *h > page->Height()) {
-        error = "sprite '" + name + "': rect lies outside the page of " + std::to_string(page->Width()) +
-                " x " + std::to_string(page->Height());
-        return std::nullopt;
+        return Base::Status::Fail("sprite '" + name + "': rect lies outside the page of " +
+                                  std::to_string(page->Width()) + " x " + std::to_string(page->Height()));
     }
     int border[4] = {0, 0, 0, 0};  // left, bottom, right, top
     if (entry.contains("border")) {
@@ -64,14 +62,13 @@ std::optional<Sprite> ReadSprite(const nlohmann::json& entry, const std::shared_
         for (int i = 0; i < 4; ++i) {
             std::optional<int> side = b.is_object() && b.contains(Sides[i]) ? Pixels(b[Sides[i]]) : 0;
             if (!b.is_object() || !side) {
-                error = "sprite '" + name + "': border must be {left, bottom, right, top} in whole pixels";
-                return std::nullopt;
+                return Base::Status::Fail("sprite '" + name +
+                                          "': border must be {left, bottom, right, top} in whole pixels");
             }
             border[i] = *side;
         }
         if (border[0] + border[2] > *w || border[1] + border[3] > *h) {
-            error = "sprite '" + name + "': border is larger than the rect";
-            return std::nullopt;
+            return Base::Status::Fail("sprite '" + name + "': border is larger than the rect");
         }
     }
     // Rows are stored top first; sprites count from the page's bottom edge.
@@ -116,21 +113,21 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(std::span<const std::uint8_t> b
     auto pageBytes = source->Read(*pagePath, &reason);
     if (!pageBytes)
         return fail(reason);
-    auto picture = Texture2D::Decode(*pageBytes, reason);
+    auto picture = Texture2D::Decode(*pageBytes);
     if (!picture)
-        return fail("page '" + page + "': " + reason);
+        return fail("page '" + page + "': " + picture.Message());
 
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->name_ = file;
-    atlas->texture_ = std::make_shared<const Texture2D>(std::move(*picture));
+    atlas->texture_ = std::make_shared<const Texture2D>(std::move(picture).Value());
     atlas->sprites_.reserve(doc["sprites"].size());
     for (const nlohmann::json& entry : doc["sprites"]) {
-        auto sprite = ReadSprite(entry, atlas->texture_, reason);
+        auto sprite = ReadSprite(entry, atlas->texture_);
         if (!sprite)
-            return fail(reason);
-        if (!atlas->byName_.emplace(sprite->Name(), atlas->sprites_.size()).second)
-            return fail("two sprites named '" + sprite->Name() + "'");
-        atlas->sprites_.push_back(std::move(*sprite));
+            return fail(sprite.Message());
+        if (!atlas->byName_.emplace(sprite.Value().Name(), atlas->sprites_.size()).second)
+            return fail("two sprites named '" + sprite.Value().Name() + "'");
+        atlas->sprites_.push_back(std::move(sprite).Value());
     }
     return atlas;
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace Engine {
 
@@ -21,27 +22,20 @@ void Texture2D::Set(int x, int y, Color32 c) {
     p[3] = c.a;
 }
 
-std::optional<Texture2D> Texture2D::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (bytes.empty() || bytes.size() > std::size_t(std::numeric_limits<int>::max())) {
-        error = "no image data";
-        return std::nullopt;
-    }
+Base::Result<Texture2D> Texture2D::Decode(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > std::size_t(std::numeric_limits<int>::max()))
+        return Base::Status::Fail("no image data");
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
-        error = std::string("cannot decode image: ") + stbi_failure_reason();
-        return std::nullopt;
-    }
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels))
+        return Base::Status::Fail(std::string("cannot decode image: ") + stbi_failure_reason());
     if (width > MaxDimension || height > MaxDimension) {
-        error =
-            "image of " + std::to_string(width) + " x " + std::to_string(height) + " is larger than allowed";
-        return std::nullopt;
+        return Base::Status::Fail("image of " + std::to_string(width) + " x " + std::to_string(height) +
+                                  " is larger than allowed");
     }
     stbi_uc* decoded =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    if (!decoded) {
-        error = std::string("cannot decode image: ") + stbi_failure_reason();
-        return std::nullopt;
-    }
+    if (!decoded)
+        return Base::Status::Fail(std::string("cannot decode image: ") + stbi_failure_reason());
     Texture2D picture(width, height);
     std::memcpy(picture.pixels_.data(), decoded, picture.pixels_.size());
     stbi_image_free(decoded);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/math/Math.h"
 
 namespace Engine {
@@ -30,9 +29,8 @@ public:
     Color32 At(int x, int y) const;
     void Set(int x, int y, Color32 c);
 
-    /// Decodes PNG (or another format the image decoder knows) into RGBA; nothing with the reason on
-    /// failure.
-    static std::optional<Texture2D> Decode(std::span<const std::uint8_t> bytes, std::string& error);
+    /// Decodes PNG (or another format the image decoder knows) into RGBA, or says why it cannot.
+    static Base::Result<Texture2D> Decode(std::span<const std::uint8_t> bytes);
     /// PNG bytes of the picture; empty for an empty picture.
     std::vector<std::uint8_t> EncodePng() const;
 

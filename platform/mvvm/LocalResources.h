@@ -13,13 +13,18 @@
 namespace Mvvm {
 
 /// The resource service over what ships with the application: assets by resource path and the shipped
-/// scenes.
+/// scenes. Paths come in the forms the game writes them, a file extension included
+/// ("Prefabs/GUI/Common/TutorialTouchEffect2.prefab"): as for the view locator, only the part before the
+/// first "." names the resource.
 class LocalResources : public IResources {
 public:
+    /// The resource path of a path as the game writes it: the part before its first ".".
+    static std::string Normalize(std::string_view path);
+
     /// The asset at the path, or null when there is none (or it cannot be read); `error` then says why.
     template <class A>
     std::shared_ptr<A> LoadAsset(std::string_view path, std::string* error = nullptr) const {
-        return Engine::Resources::Load<A>(path, error);
+        return Engine::Resources::Load<A>(Normalize(path), error);
     }
 
     /// The asset at the path as an asynchronous result, failed with the reason when it cannot be loaded.
@@ -38,9 +43,6 @@ public:
     }
 
     SceneLoadingResult LoadSceneAsync(std::string_view path, Engine::LoadSceneMode mode) override;
-
-private:
-    RoutineExecutor executor_;
 };
 
 }  // namespace Mvvm

@@ -70,6 +70,20 @@ Base::Status UdpSocket::Bind(const Endpoint& local) {
     return status;
 }
 
+Base::Status UdpSocket::Connect(const Endpoint& peer) {
+    if (!peer.IsValid())
+        return Base::Status::Fail("no address to connect to");
+    if (!Enter())
+        return Base::Status::Fail("socket is closed");
+    int rc;
+    do {
+        rc = ::connect(fd_, peer.Data(), peer.Size());
+    } while (rc != 0 && errno == EINTR);
+    Base::Status status = rc == 0 ? Base::Status::Ok() : Base::Status::Fail(ErrnoText("cannot connect"));
+    Leave();
+    return status;
+}
+
 std::optional<Endpoint> UdpSocket::LocalEndpoint() const {
     if (!Enter())
         return std::nullopt;

@@ -46,6 +46,8 @@ public:
     UdpSocket& operator=(const UdpSocket&) = delete;
 
     Base::Status Bind(const Endpoint& local);
+    /// Takes datagrams from `peer` only: the system drops those of every other address and port.
+    Base::Status Connect(const Endpoint& peer);
     std::optional<Endpoint> LocalEndpoint() const;
 
     /// Sends one datagram.

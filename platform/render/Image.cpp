@@ -55,11 +55,13 @@ Base::Status Image::WritePng(const std::filesystem::path& path) const {
 }
 
 std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
-    auto picture = Engine::Texture2D::Decode(bytes, error);
-    if (!picture)
+    auto picture = Engine::Texture2D::Decode(bytes);
+    if (!picture) {
+        error = picture.Message();
         return std::nullopt;
-    Image image(picture->Width(), picture->Height());
-    std::memcpy(image.pixels_.data(), picture->Pixels().data(), image.pixels_.size());
+    }
+    Image image(picture.Value().Width(), picture.Value().Height());
+    std::memcpy(image.pixels_.data(), picture.Value().Pixels().data(), image.pixels_.size());
     return image;
 }
 

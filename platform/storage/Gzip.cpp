@@ -6,26 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/storage/GzipReader.h"
+
 namespace Storage {
 namespace {
 
 // 15 window bits plus 16 selects the gzip wrapper in zlib.
 constexpr int GzipWindowBits = 15 + 16;
-
-std::string ZlibReason(const z_stream& stream, int code) {
-    if (stream.msg)
-        return stream.msg;
-    switch (code) {
-        case Z_DATA_ERROR:
-            return "corrupt data";
-        case Z_MEM_ERROR:
-            return "out of memory";
-        case Z_BUF_ERROR:
-            return "unexpected end of stream";
-        default:
-            return "zlib error " + std::to_string(code);
-    }
-}
 
 }  // namespace
 
@@ -52,35 +39,16 @@ std::vector<std::uint8_t> Gzip::Compress(std::span<const std::uint8_t> bytes, in
 }
 
 Base::Status Gzip::ReadExactly(std::span<const std::uint8_t> compressed, std::span<std::uint8_t> out) {
-    if (compressed.size() > UINT_MAX || out.size() > UINT_MAX)
+    if (out.size() > UINT_MAX)
         return Base::Status::Fail("gzip buffer too large");
-    z_stream stream{};
-    if (inflateInit2(&stream, GzipWindowBits) != Z_OK)
-        return Base::Status::Fail("inflateInit2 failed");
-    stream.next_in = const_cast<Bytef*>(compressed.data());
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    int code = Z_OK;
-    while (stream.avail_out > 0) {
-        code = inflate(&stream, Z_NO_FLUSH);
-        if (code == Z_STREAM_END || code != Z_OK)
-            break;
-        if (stream.avail_in == 0) {
-            code = Z_BUF_ERROR;
-            break;
-        }
-    }
-    std::size_t filled = out.size() - stream.avail_out;
-    std::string reason = (code == Z_OK || code == Z_STREAM_END) ? std::string() : ZlibReason(stream, code);
-    inflateEnd(&stream);
-    // A full buffer is success unless zlib already saw corruption (a bad check value right at the end).
-    if (filled == out.size() && (code == Z_OK || code == Z_STREAM_END))
+    GzipReader reader(compressed);
+    std::size_t filled = 0;
+    Base::Status read = reader.Read(out, filled);
+    if (read && filled == out.size())
         return Base::Status::Ok();
-    if (reason.empty())
-        reason = "stream ended early";
-    return Base::Status::Fail("gzip: " + reason + " after " + std::to_string(filled) + " of " +
-                              std::to_string(out.size()) + " bytes");
+    return Base::Status::Fail("gzip: " + (read ? std::string("stream ended early") : read.Message()) +
+                              " after " + std::to_string(filled) + " of " + std::to_string(out.size()) +
+                              " bytes");
 }
 
 }  // namespace Storage

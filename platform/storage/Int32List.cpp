@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace Storage {
 namespace {
@@ -38,6 +39,24 @@ void Int32List::Clear() {
     std::fill(items_.begin(), items_.begin() + count_, 0);
     count_ = 0;
     version_ = Bump(version_);
+}
+
+int Int32List::RemoveRepeats() {
+    std::unordered_set<std::int32_t> seen;
+    seen.reserve(static_cast<std::size_t>(count_));
+    int kept = 0;
+    for (int i = 0; i < count_; ++i) {
+        const std::int32_t value = items_[static_cast<std::size_t>(i)];
+        if (seen.insert(value).second)
+            items_[static_cast<std::size_t>(kept++)] = value;
+    }
+    const int removed = count_ - kept;
+    if (removed == 0)
+        return 0;
+    std::fill(items_.begin() + kept, items_.begin() + count_, 0);
+    count_ = kept;
+    version_ = Bump(version_);
+    return removed;
 }
 
 }  // namespace Storage

@@ -32,6 +32,9 @@ public:
     void Add(std::int32_t value);
     /// Zeroes the entries, sets the count to 0 and bumps the counter (also when already empty).
     void Clear();
+    /// Drops every entry equal to an earlier one, keeping the order and the capacity (entries past the count
+    /// are 0); bumps the counter when any went. Returns how many went.
+    int RemoveRepeats();
 
 private:
     std::vector<std::int32_t> items_;

@@ -101,6 +101,9 @@ Base::Status SaveFacility::WriteBytes(std::string_view name, std::span<const std
         return Base::Status::Fail("not a plain file name: " + std::string(name));
     std::filesystem::path path = PathOf(name);
     std::filesystem::path backup = path.string() + std::string(BackupSuffix);
+    // Writes that a kill interrupted leave their temporaries behind; they are of no use to anyone.
+    Base::Files::RemoveStaleTemporaries(path);
+    Base::Files::RemoveStaleTemporaries(backup);
     if (Base::Files::Exists(path)) {
         std::string error;
         if (auto previous = ReadFramed(path, error)) {
@@ -113,7 +116,9 @@ Base::Status SaveFacility::WriteBytes(std::string_view name, std::span<const std
             Base::Log::Warning("Save: " + error + "; setting it aside");
             Base::Status aside = SetAside(name);
             if (!aside)
-                Base::Log::Warning("Save: " + aside.Message());
+                return Base::Status::Fail(
+                    "the damaged " + path.filename().string() +
+                    " cannot be set aside, so it is not written over: " + aside.Message());
         }
     }
     return Base::Files::WriteAtomic(path, Frame(bytes));
@@ -123,9 +128,18 @@ Base::Status SaveFacility::SetAside(std::string_view name) {
     if (!Base::Files::IsPlainFileName(name))
         return Base::Status::Fail("not a plain file name: " + std::string(name));
     std::filesystem::path path = PathOf(name);
-    if (!Base::Files::Exists(path))
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
         return Base::Status::Ok();
-    return Base::Files::Rename(path, path.string() + std::string(DamagedSuffix));
+    // A name of its own: a file set aside earlier is never replaced.
+    const std::string aside = path.string() + std::string(DamagedSuffix);
+    for (int n = 1; n <= MaxSetAside; ++n) {
+        std::filesystem::path target = n == 1 ? aside : aside + "-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(target, ec)))
+            return Base::Files::Rename(path, target);
+    }
+    return Base::Status::Fail("Cannot set " + path.string() + " aside: " + std::to_string(MaxSetAside) +
+                              " files are set aside already");
 }
 
 std::vector<std::uint8_t> SaveFacility::Frame(std::span<const std::uint8_t> payload) {

@@ -33,14 +33,17 @@ struct SaveReadResult {
 /// Whole save files as raw bytes, in the persistent data directory. On disk each file is framed by a 16-byte
 /// header ("BRSV", format 1, payload length, CRC-32 of the payload) so that a damaged file is detected. A
 /// write is atomic and first keeps the file it replaces as "<name>.bak" when that file is whole; a read of a
-/// missing or damaged file falls back to that copy. Nothing is encrypted: a key built into the program would
-/// protect nothing.
+/// missing or damaged file falls back to that copy. A write also clears away the temporaries that earlier,
+/// interrupted writes of the file left. Nothing is encrypted: a key built into the program would protect
+/// nothing.
 class SaveFacility {
 public:
     static constexpr std::string_view DefaultFileName = "save.dat";
     static constexpr std::string_view BackupSuffix = ".bak";
     static constexpr std::string_view DamagedSuffix = ".damaged";
     static constexpr std::size_t HeaderSize = 16;
+    /// Files of one name set aside at most: "<name>.damaged", then "<name>.damaged-2" and on.
+    static constexpr int MaxSetAside = 1000;
 
     /// Files in the application's persistent data directory, looked up at each call.
     SaveFacility() = default;
@@ -57,8 +60,10 @@ public:
     }
     Base::Status WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
 
-    /// Moves the file to "<name>.damaged" (replacing an older one there) and leaves the previous good copy
-    /// alone, so that a file the caller cannot use is kept for inspection and is never written over.
+    /// Moves the file (whatever stands at its name, a directory too) to "<name>.damaged", or to
+    /// "<name>.damaged-2", "-3" ... when that is taken, and leaves the previous good copy alone: a file the
+    /// caller cannot use is kept for inspection and no later save or set-aside replaces it. Nothing to move
+    /// is success. Pass "<name>.bak" to set the previous copy aside.
     Base::Status SetAside(std::string_view name);
     Base::Status SetAside() { return SetAside(DefaultFileName); }
 

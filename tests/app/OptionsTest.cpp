@@ -29,11 +29,12 @@ TEST(OptionsTest, DefaultsAreAPortraitWindowRunningUntilAskedToQuit) {
 
 TEST(OptionsTest, EveryOptionIsRead) {
     std::string error;
-    auto o = Parse({"--data-dir", "/tmp/d", "--frames", "120", "--set", "a=b", "--set", "c=d=e", "--size",
-                    "720x1280", "--offscreen", "--screenshot", "out.png"},
+    auto o = Parse({"--data-dir", "/tmp/d", "--resources", "/tmp/r", "--frames", "120", "--set", "a=b",
+                    "--set", "c=d=e", "--size", "720x1280", "--offscreen", "--screenshot", "out.png"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->resourcesDir, "/tmp/r");
     EXPECT_EQ(o->frames, 120);
     EXPECT_EQ(o->settings, (std::vector<std::string>{"a=b", "c=d=e"}));
     EXPECT_EQ(o->width, 720);
@@ -48,12 +49,13 @@ TEST(OptionsTest, BadValuesAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {{"--frames"}, "--frames needs a value"}, {{"--frames", "-3"}, "whole number"},
-        {{"--frames", "12x"}, "whole number"},    {{"--set", "novalue"}, "KEY=VALUE"},
-        {{"--size", "540"}, "WIDTHxHEIGHT"},      {{"--size", "540x"}, "WIDTHxHEIGHT"},
-        {{"--size", "0x960"}, "WIDTHxHEIGHT"},    {{"--size", "540x99999"}, "WIDTHxHEIGHT"},
-        {{"--size", "x960"}, "WIDTHxHEIGHT"},     {{"--screenshot", ""}, "file name"},
-        {{"--screenshot"}, "needs a value"},      {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--frames"}, "--frames needs a value"},   {{"--frames", "-3"}, "whole number"},
+        {{"--frames", "12x"}, "whole number"},      {{"--set", "novalue"}, "KEY=VALUE"},
+        {{"--size", "540"}, "WIDTHxHEIGHT"},        {{"--size", "540x"}, "WIDTHxHEIGHT"},
+        {{"--size", "0x960"}, "WIDTHxHEIGHT"},      {{"--size", "540x99999"}, "WIDTHxHEIGHT"},
+        {{"--size", "x960"}, "WIDTHxHEIGHT"},       {{"--screenshot", ""}, "file name"},
+        {{"--screenshot"}, "needs a value"},        {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--resources", ""}, "needs a directory"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -92,9 +92,30 @@ std::optional<ChunkMeshes> ChunkMeshBuilder::Build(const VoxelModel& model, std:
         return a.x < b.x;
     });
 
+    // A voxel is kept when a side of it is open. Only the colours of kept voxels stay in the palette, in
+    // their order, so that the player never gets a colour with nothing to colour.
+    auto openSides = [&](const VoxelModel::Cell& c, std::array<int, 6>& visible) {
+        int faces = 0;
+        for (int s = 0; s < 6; ++s) {
+            if (!filled(c.x + Sides[s].dx, c.y + Sides[s].dy, c.z + Sides[s].dz))
+                visible[static_cast<std::size_t>(faces++)] = s;
+        }
+        return faces;
+    };
+    std::vector<int> paletteOf(model.palette.size(), -1);
+    for (const auto& c : cells) {
+        std::array<int, 6> visible{};
+        if (openSides(c, visible) > 0)
+            paletteOf[c.paletteIndex] = 0;
+    }
     ChunkMeshes out;
     out.size = {sx, sy, sz};
-    out.palette = model.palette;
+    for (std::size_t k = 0; k < paletteOf.size(); ++k) {
+        if (paletteOf[k] < 0)
+            continue;
+        paletteOf[k] = static_cast<int>(out.palette.size());
+        out.palette.push_back(model.palette[k]);
+    }
     // Reserved in full first: the voxels' face lists point into it.
     out.faceStorage.reserve(cells.size() * 6);
     out.voxels.reserve(cells.size());
@@ -103,11 +124,7 @@ std::optional<ChunkMeshes> ChunkMeshBuilder::Build(const VoxelModel& model, std:
     const float halfX = static_cast<float>(sx) * 0.5f, halfZ = static_cast<float>(sz) * 0.5f;
     for (const auto& c : cells) {
         std::array<int, 6> visible{};
-        int faces = 0;
-        for (int s = 0; s < 6; ++s) {
-            if (!filled(c.x + Sides[s].dx, c.y + Sides[s].dy, c.z + Sides[s].dz))
-                visible[faces++] = s;
-        }
+        const int faces = openSides(c, visible);
         if (faces == 0)
             continue;
         if (chunks.back().vertices.size() + 4 * static_cast<std::size_t>(faces) > maxChunkVertices) {
@@ -122,12 +139,13 @@ std::optional<ChunkMeshes> ChunkMeshBuilder::Build(const VoxelModel& model, std:
         v.x = c.x;
         v.y = c.y;
         v.z = c.z;
-        v.paletteIndex = c.paletteIndex;
+        const auto paletteIndex = static_cast<std::uint8_t>(paletteOf[c.paletteIndex]);
+        v.paletteIndex = paletteIndex;
         v.chunkIndex = static_cast<std::uint8_t>(chunks.size() - 1);
         const std::size_t firstFace = out.faceStorage.size();
         const Vector3 cellMin(c.x - halfX, c.y, c.z - halfZ);
         const Engine::Color color = model.palette[c.paletteIndex].ToColor();
-        const float number = static_cast<float>(c.paletteIndex + 1);
+        const float number = static_cast<float>(paletteIndex + 1);
         for (int f = 0; f < faces; ++f) {
             const Side& side = Sides[static_cast<std::size_t>(visible[f])];
             const auto start = static_cast<std::uint32_t>(chunk.vertices.size());

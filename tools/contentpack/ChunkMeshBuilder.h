@@ -36,8 +36,10 @@ struct ChunkMeshes {
 /// edge) becomes a face of four vertices, wound clockwise seen from outside so its geometric normal points
 /// out, with the outward normal, a face-local uv (0..1 over the face, upright seen from outside), the
 /// palette colour and the face's number (palette index + 1, as the player reads it). Voxels without a
-/// visible face are left out. Voxels go in (y, z, x) order, and a new chunk starts whenever the next voxel's
-/// faces would take the chunk past its vertex limit, so every voxel's faces lie in one chunk.
+/// visible face are left out, and so are the palette colours that only such voxels (or none) use: the
+/// palette keeps the rest in order and the voxels' indices follow. Voxels go in (y, z, x) order, and a new
+/// chunk starts whenever the next voxel's faces would take the chunk past its vertex limit, so every voxel's
+/// faces lie in one chunk.
 class ChunkMeshBuilder {
 public:
     static constexpr std::size_t MaxChunkVertices = 65536;

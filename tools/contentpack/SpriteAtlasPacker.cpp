@@ -97,31 +97,28 @@ void BleedColour(Engine::Texture2D& page, int passes) {
     }
 }
 
-/// Reads "slices.json": sprite name to border.
-std::optional<std::map<std::string, std::array<int, 4>>> ReadSlices(const std::filesystem::path& file,
-                                                                    std::string& error) {
+/// Reads "slices.json": sprite name to border; none when the folder has no such file.
+Base::Result<std::map<std::string, std::array<int, 4>>> ReadSlices(const std::filesystem::path& file) {
     std::map<std::string, std::array<int, 4>> slices;
     if (!Base::Files::Exists(file))
         return slices;
+    std::string error;
     auto text = Base::Files::ReadText(file, &error);
     if (!text)
-        return std::nullopt;
+        return Base::Status::Fail(error);
     const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = file.string() + ": expected an object of sprite name to border";
-        return std::nullopt;
-    }
+    if (doc.is_discarded() || !doc.is_object())
+        return Base::Status::Fail(file.string() + ": expected an object of sprite name to border");
     for (const auto& [name, border] : doc.items()) {
         std::array<int, 4> sides = {0, 0, 0, 0};
         for (int i = 0; i < 4; ++i) {
             const bool present = border.is_object() && border.contains(Sides[i]);
-            if (!border.is_object() ||
-                (present &&
-                 (!border[Sides[i]].is_number_integer() || border[Sides[i]].get<std::int64_t>() < 0 ||
-                  border[Sides[i]].get<std::int64_t>() > Engine::Texture2D::MaxDimension))) {
-                error = file.string() + ": '" + name +
-                        "': border must be {left, bottom, right, top} in whole pixels";
-                return std::nullopt;
+            const bool valid = present && border[Sides[i]].is_number_integer() &&
+                               border[Sides[i]].get<std::int64_t>() >= 0 &&
+                               border[Sides[i]].get<std::int64_t>() <= Engine::Texture2D::MaxDimension;
+            if (!border.is_object() || (present && !valid)) {
+                return Base::Status::Fail(file.string() + ": '" + name +
+                                          "': border must be {left, bottom, right, top} in whole pixels");
             }
             if (present)
                 sides[i] = border[Sides[i]].get<int>();
@@ -133,35 +130,31 @@ std::optional<std::map<std::string, std::array<int, 4>>> ReadSlices(const std::f
 
 }  // namespace
 
-std::optional<SpriteAtlasPacker::Packed> SpriteAtlasPacker::Pack(std::vector<Input> inputs,
-                                                                 const Options& options, std::string& error) {
+Base::Result<SpriteAtlasPacker::Packed> SpriteAtlasPacker::Pack(std::vector<Input> inputs,
+                                                                const Options& options) {
     std::set<std::string> names;
     const int padding = std::max(0, options.padding);
     for (const Input& input : inputs) {
         if (input.name.empty()) {
-            error = "a picture without a name";
-            return std::nullopt;
+            return Base::Status::Fail("a picture without a name");
         }
         if (!names.insert(input.name).second) {
-            error = "two pictures named '" + input.name + "'";
-            return std::nullopt;
+            return Base::Status::Fail("two pictures named '" + input.name + "'");
         }
         if (input.picture.Empty()) {
-            error = "'" + input.name + "' is an empty picture";
-            return std::nullopt;
+            return Base::Status::Fail("'" + input.name + "' is an empty picture");
         }
         if (std::min({input.border[0], input.border[1], input.border[2], input.border[3]}) < 0 ||
             input.border[0] + input.border[2] > input.picture.Width() ||
             input.border[1] + input.border[3] > input.picture.Height()) {
-            error = "'" + input.name + "': border is larger than the picture";
-            return std::nullopt;
+            return Base::Status::Fail("'" + input.name + "': border is larger than the picture");
         }
         if (input.picture.Width() + 2 * padding > options.maxPageSize ||
             input.picture.Height() + 2 * padding > options.maxPageSize) {
-            error = "'" + input.name + "' (" + std::to_string(input.picture.Width()) + " x " +
-                    std::to_string(input.picture.Height()) + ") is larger than the page of " +
-                    std::to_string(options.maxPageSize) + " x " + std::to_string(options.maxPageSize);
-            return std::nullopt;
+            return Base::Status::Fail("'" + input.name + "' (" + std::to_string(input.picture.Width()) +
+                                      " x " + std::to_string(input.picture.Height()) +
+                                      ") is larger than the page of " + std::to_string(options.maxPageSize) +
+                                      " x " + std::to_string(options.maxPageSize));
         }
     }
     std::vector<const Input*> order;
@@ -191,9 +184,9 @@ std::optional<SpriteAtlasPacker::Packed> SpriteAtlasPacker::Pack(std::vector<Inp
             break;
     }
     if (!best) {
-        error = "the pictures do not fit on one page of " + std::to_string(options.maxPageSize) + " x " +
-                std::to_string(options.maxPageSize);
-        return std::nullopt;
+        return Base::Status::Fail("the pictures do not fit on one page of " +
+                                  std::to_string(options.maxPageSize) + " x " +
+                                  std::to_string(options.maxPageSize));
     }
     packed.page = Engine::Texture2D(best->first, best->second);
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -229,10 +222,10 @@ Base::Status SpriteAtlasPacker::BuildFolder(const std::filesystem::path& folder,
     if (output.extension() != Engine::SpriteAtlas::Extension)
         return Base::Status::Fail("the output " + output.string() + " must end with " +
                                   std::string(Engine::SpriteAtlas::Extension));
-    std::string error;
-    auto slices = ReadSlices(folder / "slices.json", error);
-    if (!slices)
-        return Base::Status::Fail(error);
+    auto read = ReadSlices(folder / "slices.json");
+    if (!read)
+        return read.GetStatus();
+    std::map<std::string, std::array<int, 4>> slices = std::move(read).Value();
 
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -244,35 +237,36 @@ Base::Status SpriteAtlasPacker::BuildFolder(const std::filesystem::path& folder,
     std::sort(files.begin(), files.end());
 
     std::vector<Input> inputs;
+    std::string error;
     for (const auto& file : files) {
         auto bytes = Base::Files::ReadAll(file, &error);
         if (!bytes)
             return Base::Status::Fail(error);
-        auto picture = Engine::Texture2D::Decode(*bytes, error);
+        auto picture = Engine::Texture2D::Decode(*bytes);
         if (!picture)
-            return Base::Status::Fail(file.string() + ": " + error);
+            return Base::Status::Fail(file.string() + ": " + picture.Message());
         Input input;
         input.name = file.stem().string();
-        input.picture = std::move(*picture);
-        if (auto it = slices->find(input.name); it != slices->end()) {
+        input.picture = std::move(picture).Value();
+        if (auto it = slices.find(input.name); it != slices.end()) {
             std::copy(it->second.begin(), it->second.end(), std::begin(input.border));
-            slices->erase(it);
+            slices.erase(it);
         }
         inputs.push_back(std::move(input));
     }
-    if (!slices->empty())
-        return Base::Status::Fail("slices.json names '" + slices->begin()->first + "', which has no picture");
+    if (!slices.empty())
+        return Base::Status::Fail("slices.json names '" + slices.begin()->first + "', which has no picture");
 
-    auto packed = Pack(std::move(inputs), options, error);
+    auto packed = Pack(std::move(inputs), options);
     if (!packed)
-        return Base::Status::Fail(folder.string() + ": " + error);
+        return Base::Status::Fail(folder.string() + ": " + packed.Message());
     std::filesystem::path pagePath = output;
     pagePath.replace_extension(".png");
     if (auto made = Base::Files::CreateDirectories(output.parent_path()); !made)
         return made;
-    if (auto written = Base::Files::WriteAtomic(pagePath, packed->page.EncodePng()); !written)
+    if (auto written = Base::Files::WriteAtomic(pagePath, packed.Value().page.EncodePng()); !written)
         return written;
-    return Base::Files::WriteAtomic(output, Describe(*packed, pagePath.filename().string()));
+    return Base::Files::WriteAtomic(output, Describe(packed.Value(), pagePath.filename().string()));
 }
 
 }  // namespace ContentPack

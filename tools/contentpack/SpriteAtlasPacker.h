@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/base/Status.h"
 #include "platform/engine/Texture2D.h"
 
@@ -43,7 +43,7 @@ public:
 
     /// Packs the pictures; refuses an empty or duplicate name, an empty picture, a border larger than its
     /// picture, a picture larger than the page, and a set that does not fit on one page.
-    static std::optional<Packed> Pack(std::vector<Input> inputs, const Options& options, std::string& error);
+    static Base::Result<Packed> Pack(std::vector<Input> inputs, const Options& options);
 
     /// The atlas description of a packed page whose picture is the file `pageFile` beside it.
     static std::string Describe(const Packed& packed, const std::string& pageFile);

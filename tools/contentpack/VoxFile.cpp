@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/base/ByteReader.h"
+#include "tools/contentpack/VoxDefaultPalette.h"
+#include "tools/contentpack/VoxSceneGraph.h"
 
 namespace ContentPack {
 namespace {
@@ -52,10 +54,12 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
     Base::ByteReader children(childrenBytes);
 
     int models = 0;
-    bool hasSize = false, hasVoxels = false, hasPalette = false;
+    bool hasSize = false, hasVoxels = false;
     std::uint32_t sx = 0, sy = 0, sz = 0;
     std::vector<std::array<std::uint8_t, 4>> raw;  // x, y, z, colour index as stored
-    std::array<Engine::Color32, 256> rgba{};
+    // Without an RGBA chunk the file uses the format's default palette.
+    std::array<Engine::Color32, 256> rgba = VoxDefaultPalette();
+    VoxSceneGraph scene;
     while (!children.AtEnd()) {
         ChunkHeader h;
         if (!ReadHeader(children, h)) {
@@ -96,6 +100,11 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
                 c.ReadUInt8(v[3]);
             }
             hasVoxels = true;
+        } else if (h.id == "nTRN" || h.id == "nGRP" || h.id == "nSHP") {
+            if (Base::Status read = scene.ReadNode(h.id, content); !read) {
+                error = read.Message();
+                return std::nullopt;
+            }
         } else if (h.id == "RGBA") {
             if (content.size() < 256 * 4) {
                 error = "truncated RGBA chunk";
@@ -106,9 +115,8 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
                 rgba[i + 1] = Engine::Color32(content[i * 4], content[i * 4 + 1], content[i * 4 + 2],
                                               content[i * 4 + 3]);
             }
-            hasPalette = true;
         }
-        // Scene, material and layer chunks do not change a single model's voxels.
+        // Material, layer and camera chunks do not change a single model's voxels.
     }
     if (models != 1) {
         error = models == 0
@@ -120,19 +128,27 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
         error = "no XYZI chunk";
         return std::nullopt;
     }
-    if (!hasPalette) {
-        error = "no RGBA palette chunk; save the model with its palette";
-        return std::nullopt;
-    }
     if (sx < 1 || sy < 1 || sz < 1 || sx > 256 || sy > 256 || sz > 256) {
         error = "model size outside 1..256 per axis";
         return std::nullopt;
     }
 
+    // The editor's scene may turn the model; the voxels are turned the same way inside their box.
+    Base::Result<VoxRotation> placed = scene.RotationOf(0);
+    if (!placed) {
+        error = placed.Message();
+        return std::nullopt;
+    }
+    const VoxRotation& rotation = placed.Value();
+    const std::array<std::uint32_t, 3> size = {sx, sy, sz};
+    std::array<std::uint32_t, 3> turned{};
+    for (std::size_t i = 0; i < 3; ++i)
+        turned[i] = size[static_cast<std::size_t>(rotation.axis[i])];
+
     VoxelModel model;
-    model.sizeX = static_cast<int>(sx);
-    model.sizeY = static_cast<int>(sz);
-    model.sizeZ = static_cast<int>(sy);
+    model.sizeX = static_cast<int>(turned[0]);
+    model.sizeY = static_cast<int>(turned[2]);
+    model.sizeZ = static_cast<int>(turned[1]);
     std::array<int, 256> paletteOf;
     paletteOf.fill(-1);
     for (const auto& v : raw) {
@@ -161,7 +177,13 @@ std::optional<VoxelModel> VoxFile::Read(std::span<const std::uint8_t> bytes, std
             return std::nullopt;
         }
         occupied[cell] = true;
-        model.cells.push_back({v[0], v[2], v[1], static_cast<std::uint8_t>(paletteOf[v[3]])});
+        std::array<std::uint8_t, 3> t{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto from = static_cast<std::size_t>(rotation.axis[i]);
+            const std::uint32_t at = v[from];
+            t[i] = static_cast<std::uint8_t>(rotation.sign[i] > 0 ? at : size[from] - 1 - at);
+        }
+        model.cells.push_back({t[0], t[2], t[1], static_cast<std::uint8_t>(paletteOf[v[3]])});
     }
     return model;
 }

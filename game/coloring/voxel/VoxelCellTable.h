@@ -22,6 +22,21 @@ public:
         return cells_[static_cast<std::size_t>(block - 1) * BlockCells + Cell(x, y, z)] - 1;
     }
 
+    /// Asks the processor to fetch the cells around one (its own and those above and below in z) ahead of
+    /// lookups there.
+    void Prefetch(int x, int y, int z) const {
+        if (!Inside(x, y, z))
+            return;
+        const std::int32_t block = directory_[Block(x, y, z)];
+        if (block == 0)
+            return;
+        const std::int32_t* cells = &cells_[static_cast<std::size_t>(block - 1) * BlockCells];
+        const std::size_t cell = Cell(x, y, z);
+        __builtin_prefetch(cells + cell);
+        __builtin_prefetch(cells + ((cell + 64) & (BlockCells - 1)));
+        __builtin_prefetch(cells + ((cell - 64) & (BlockCells - 1)));
+    }
+
     /// Puts a voxel index in a cell inside the grid, replacing what was there; cells outside are ignored.
     void Set(int x, int y, int z, int index);
 

@@ -143,7 +143,8 @@ public:
     void ResetForRecoloring();
     /// Empties the record, if one is held; faces, counts and file untouched.
     void ResetColoringProgressData();
-    /// Loads the record and shows it at once, repairing a record that does not fit the model.
+    /// Loads the record and shows it at once, repairing a record that does not fit the model. Repeated
+    /// indices are dropped first; a record of every voxel shows the model finished whatever the flag says.
     void RecorveryColorProgressInstantly(bool progressPercentFull);
     /// Replays the record onto the faces over a duration of real time.
     void StartTimeFlowRecorveryColoringProgress(float durationTimeSec);

@@ -150,7 +150,21 @@ bool VoxelColoringObject::TryVoxelColoringPalleteNeighborhood(const Engine::Rayc
     meshIndexSet.Clear();
     static constexpr int Neighbours[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
                                              {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+    // The work list is known some way ahead: what its later entries will look at is fetched meanwhile.
+    // Measured with bench/voxel_coloring.cpp's magic fill against the same loop without it (30 interleaved
+    // runs on a busy 15-core machine): 1.14 times faster in the median on the 50,000-voxel region, the same
+    // on the 1,000-voxel one and in the fastest runs of both.
+    constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < voxelIndics.size(); ++i) {
+        if (i + 2 * Ahead < voxelIndics.size())
+            __builtin_prefetch(&voxels[static_cast<std::size_t>(voxelIndics[i + 2 * Ahead])]);
+        if (i + Ahead < voxelIndics.size()) {
+            const Voxel& soon = voxels[static_cast<std::size_t>(voxelIndics[i + Ahead])];
+            voxelTable.Prefetch(soon.x, soon.y, soon.z);
+            if (!soon.meshVertexStartIndices.empty())
+                __builtin_prefetch(
+                    meshColorsList[soon.chunkIndex].data() + soon.meshVertexStartIndices.front(), 1);
+        }
         const int index = voxelIndics[i];
         const Voxel& v = voxels[static_cast<std::size_t>(index)];
         for (const auto& d : Neighbours) {

@@ -1,6 +1,7 @@
 // Progress file and restore of VoxelColoringObject.
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "game/coloring/voxel/VoxelColoringObject.h"
 #include "game/coloring/voxel/VoxelFaceState.h"
@@ -129,19 +130,30 @@ void VoxelColoringObject::RecorveryColorProgressInstantly(bool progressPercentFu
         }
     };
     meshIndexSet.Clear();
-    const auto& record = voxelColoringProgressData->coloringOrderVoxelIndices;
-    const int n = record.Count();
+    auto& record = voxelColoringProgressData->coloringOrderVoxelIndices;
     const int voxelCount = static_cast<int>(content->voxels.size());
-    const bool consistent = progressPercentFull ? n == voxelCount : n < voxelCount;
-    if (!consistent) {
-        repair();
-        return;
-    }
     for (std::int32_t index : record.Entries()) {
         if (index < 0 || index >= voxelCount) {
             repair();
             return;
         }
+    }
+    // A damaged record may list a voxel twice; it counts once, and the record is written again without.
+    if (const int repeated = record.RemoveRepeats(); repeated > 0) {
+        Engine::Debug::LogWarning("RecorveryColorProgressInstantly : " + std::to_string(repeated) +
+                                  " repeated voxel indices dropped");
+        needSaveColoringProgress = true;
+    }
+    // The progress file and the save are written one after the other, so a record of every voxel beside a
+    // save that is not complete is a finished model whose save did not catch up: it is shown finished, and
+    // the next save brings the completion state in line.
+    const int n = record.Count();
+    const bool consistent = n == voxelCount || (!progressPercentFull && n < voxelCount);
+    if (!consistent) {
+        repair();
+        return;
+    }
+    for (std::int32_t index : record.Entries()) {
         const Voxel& v = content->voxels[static_cast<std::size_t>(index)];
         meshIndexSet.Add(v.chunkIndex);
         std::vector<Engine::Color>& colors = meshColorsList[v.chunkIndex];

@@ -7,7 +7,7 @@
 
 #include "platform/base/ByteReader.h"
 #include "platform/engine/Debug.h"
-#include "platform/storage/Gzip.h"
+#include "platform/storage/GzipReader.h"
 
 namespace {
 
@@ -18,10 +18,52 @@ constexpr std::uint64_t MaxInflateRatio = 1032;
 /// Working buffers of the decoder, kept between decodes: models are decoded one after another, and fresh
 /// pages for each would cost more than reusing these.
 struct DecodeScratch {
-    std::vector<std::uint8_t> buffer;
+    std::vector<std::uint8_t> window;
     std::vector<std::uint64_t> occupied;
 };
 thread_local DecodeScratch scratch;
+
+// The record buffer is inflated a window at a time and read as it comes, so that memory follows the records
+// actually read, never the sizes the content declares.
+constexpr std::size_t InflateWindow = std::size_t{1} << 16;
+constexpr std::size_t MaxRecordSize = 6 + 2 * 255;
+// Room past the window's bytes and past the faces: the record loop copies short face lists in one
+// fixed-size move of 16 bytes.
+constexpr std::size_t ReadPadding = 16;
+
+/// Face indices of the decoded voxels, in one block that grows as records are read.
+class FaceBlock {
+public:
+    explicit FaceBlock(std::size_t capacity) : capacity_(capacity), data_(new std::uint16_t[capacity]) {}
+    /// Room for one more record's faces and the padding of its read; the block may move.
+    std::uint16_t* Reserve() {
+        constexpr std::size_t room = 255 + ReadPadding / 2;
+        if (capacity_ - size_ < room) {
+            const std::size_t grown = std::max(capacity_ * 2, size_ + room);
+            std::unique_ptr<std::uint16_t[]> moved(new std::uint16_t[grown]);
+            std::memcpy(moved.get(), data_.get(), size_ * sizeof(std::uint16_t));
+            data_ = std::move(moved);
+            capacity_ = grown;
+        }
+        return data_.get() + size_;
+    }
+    void Commit(std::size_t count) { size_ += count; }
+    std::size_t Size() const { return size_; }
+    /// The block, cut to its faces when growth left much unused.
+    std::unique_ptr<std::uint16_t[]> Take() {
+        if (capacity_ - size_ > size_ / 8 + 256) {
+            std::unique_ptr<std::uint16_t[]> exact(new std::uint16_t[size_ + 1]);
+            std::memcpy(exact.get(), data_.get(), size_ * sizeof(std::uint16_t));
+            data_ = std::move(exact);
+        }
+        return std::move(data_);
+    }
+
+private:
+    std::size_t size_ = 0;
+    std::size_t capacity_;
+    std::unique_ptr<std::uint16_t[]> data_;
+};
 
 std::string CellText(const VoxelColoringStructure::Voxel& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
@@ -87,18 +129,21 @@ bool VoxelColoringStructure::Voxel::CreateVoxelFromStream(std::span<const std::u
 bool VoxelColoringStructure::OnAfterDeserialize() {
     if (bserializedVoxels.empty())
         return true;
-    Base::Status status = Base::Status::Ok();
-    try {
-        status = FromCompressedByteArray(bserializedVoxels);
-    } catch (const std::exception& e) {
-        // A declared buffer size can ask for more memory than there is; that is content failing too.
-        voxels.clear();
-        faceStorage_.reset();
-        status = Base::Status::Fail(e.what());
+    // One decode per asset: every instance of a template shares it, and the voxels and face lists handed
+    // out to one instance must not move under it when another is set up.
+    if (!decodeResult_) {
+        try {
+            decodeResult_ = FromCompressedByteArray(bserializedVoxels);
+        } catch (const std::exception& e) {
+            // Growing the decoded arrays can fail for want of memory; that is content failing too.
+            voxels.clear();
+            faceStorage_.reset();
+            decodeResult_ = Base::Status::Fail(e.what());
+        }
     }
-    if (status)
+    if (*decodeResult_)
         return true;
-    Engine::Debug::LogError(status.Message());
+    Engine::Debug::LogError(decodeResult_->Message());
     Engine::Debug::LogError("Couldn't deserialise something");
     return false;
 }
@@ -125,8 +170,8 @@ Base::Status VoxelColoringStructure::DecodeRecords(std::span<const std::uint8_t>
     const auto bufferSize = static_cast<std::size_t>(deserializedVoxelBufferByteSize);
     const auto count = static_cast<std::size_t>(deserializedVoxelCount);
     const std::size_t header = deserializedChunkDataIncluded ? 6 : 5;
-    // Every count is checked before anything is allocated from it. The grid comes first: the voxels must
-    // fit it, one to a cell.
+    // The declared counts are checked against each other before anything is read; nothing is allocated
+    // from them. The grid comes first: the voxels must fit it, one to a cell.
     if (voxelSize.x < 1 || voxelSize.y < 1 || voxelSize.z < 1 || voxelSize.x > MaxGridSize ||
         voxelSize.y > MaxGridSize || voxelSize.z > MaxGridSize) {
         return Base::Status::Fail("Voxel grid size " + std::to_string(voxelSize.x) + " x " +
@@ -149,30 +194,48 @@ Base::Status VoxelColoringStructure::DecodeRecords(std::span<const std::uint8_t>
         return Base::Status::Fail(std::to_string(count) + " voxel records cannot fit in " +
                                   std::to_string(bufferSize) + " bytes");
     }
-    // Sixteen spare bytes let the record loop copy short face lists in one fixed-size move.
-    std::vector<std::uint8_t>& buffer = scratch.buffer;
-    buffer.resize(bufferSize + 16);
-    Base::Status inflated = Storage::Gzip::ReadExactly(compressed, std::span(buffer.data(), bufferSize));
-    if (!inflated)
-        return Base::Status::Fail("Voxel record buffer: " + inflated.Message());
 
-    // The faces of every record in one block: the buffer's bytes after the record headers, two per face.
-    const std::size_t faceCount = (bufferSize - count * header) / 2;
-    std::unique_ptr<std::uint16_t[]> storage(new std::uint16_t[faceCount + 255]);
-    std::vector<Voxel> decoded(count);
+    Storage::GzipReader stream(compressed);
+    std::vector<std::uint8_t>& window = scratch.window;
+    window.resize(InflateWindow + ReadPadding);
+    std::size_t inflated = 0;  // bytes of the record buffer inflated so far
+    std::size_t have = 0;      // bytes in the window
+    std::size_t at = 0;        // the next record's place in the window
+    auto inflateMore = [&]() -> Base::Status {
+        std::memmove(window.data(), window.data() + at, have - at);
+        have -= at;
+        at = 0;
+        const std::size_t want = std::min(InflateWindow - have, bufferSize - inflated);
+        std::size_t filled = 0;
+        Base::Status read = stream.Read(std::span(window.data() + have, want), filled);
+        have += filled;
+        inflated += filled;
+        if (!read || filled < want) {
+            return Base::Status::Fail(
+                "Voxel record buffer: gzip: " + (read ? std::string("stream ended early") : read.Message()) +
+                " after " + std::to_string(inflated) + " of " + std::to_string(bufferSize) + " bytes");
+        }
+        return Base::Status::Ok();
+    };
+
+    // The voxels and their faces grow with the records read; the face lists are pointed at their block
+    // once it has stopped moving.
+    std::vector<Voxel> decoded;
+    decoded.reserve(std::min<std::size_t>(count, 4096));
+    FaceBlock faces(std::min<std::size_t>(bufferSize / 2, 1 << 15) + 256);
     // Every record is read and checked in one pass: palette index, cell inside the grid and unique.
     std::vector<std::uint64_t>& occupied = scratch.occupied;
     occupied.assign((cells + 63) / 64, 0);
     const std::size_t paletteLength = color32Palettes.size();
     const bool chunk = deserializedChunkDataIncluded;
-    const std::uint8_t* records = buffer.data();
-    std::uint16_t* out = storage.get();
-    std::size_t offset = 0, faces = 0;
+    std::size_t offset = 0;  // the next record's place in the record buffer
     for (std::size_t i = 0; i < count; ++i) {
+        if (have - at < MaxRecordSize && inflated < bufferSize) {
+            if (Base::Status more = inflateMore(); !more)
+                return more;
+        }
         Voxel v;
-        const std::size_t size = faces <= faceCount ? ReadRecord<true>(records + offset, bufferSize - offset,
-                                                                       chunk, out + faces, v)
-                                                    : 0;
+        const std::size_t size = ReadRecord<true>(window.data() + at, have - at, chunk, faces.Reserve(), v);
         if (!size) {
             return Base::Status::Fail("Voxel record " + std::to_string(i) + " at byte " +
                                       std::to_string(offset) + " runs past the end of the " +
@@ -196,13 +259,27 @@ Base::Status VoxelColoringStructure::DecodeRecords(std::span<const std::uint8_t>
                                       " holds another voxel already");
         }
         occupied[cell >> 6] |= bit;
-        faces += v.meshVertexStartIndices.size();
+        faces.Commit(v.meshVertexStartIndices.size());
+        at += size;
         offset += size;
-        decoded[i] = v;
+        decoded.push_back(v);
+    }
+    // The whole record buffer must be in the stream, as when it was read in one piece.
+    while (inflated < bufferSize) {
+        at = have;
+        if (Base::Status more = inflateMore(); !more)
+            return more;
     }
 
+    std::unique_ptr<std::uint16_t[]> storage = faces.Take();
+    const std::uint16_t* next = storage.get();
+    for (Voxel& v : decoded) {
+        const std::size_t n = v.meshVertexStartIndices.size();
+        v.meshVertexStartIndices = std::span<const std::uint16_t>(next, n);
+        next += n;
+    }
     voxels = std::move(decoded);
-    faceStorage_ = std::move(storage);  // the views keep pointing into the moved block
+    faceStorage_ = std::move(storage);
     colorPalettes.resize(color32Palettes.size());
     for (std::size_t k = 0; k < color32Palettes.size(); ++k) {
         const Engine::Color32& c = color32Palettes[k];

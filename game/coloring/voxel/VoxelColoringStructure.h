@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,13 +17,15 @@ class AssetSource;
 }
 
 /// The voxel content of a colourable model: the grid size, the palette and the voxel records, stored as one
-/// gzip-compressed record buffer and decoded on demand by `OnAfterDeserialize`.
+/// gzip-compressed record buffer and decoded on demand by `OnAfterDeserialize`. The asset is shared by every
+/// instance of its template, so it is decoded once and its decoded arrays are read-only from then on.
 ///
 /// As an engine asset it is a small binary file: "BVOX", version, the grid size, the palette, the two
 /// counts, the chunk flag and the compressed record buffer (all little-endian, every length checked).
 class VoxelColoringStructure {
 public:
-    /// One decoded voxel. Its face list views the structure's face storage and lives until the next decode.
+    /// One decoded voxel. Its face list views the structure's face storage and lives as long as the
+    /// structure (a direct `FromCompressedByteArray` replaces both).
     struct Voxel {
         static constexpr int VoxelPosByteSize = 1;
         static constexpr int PaletteIndexByteSize = 1;
@@ -69,13 +72,14 @@ public:
     VoxelColoringStructure(const VoxelColoringStructure&) = delete;
     VoxelColoringStructure& operator=(const VoxelColoringStructure&) = delete;
 
-    /// Decodes when there is a record buffer; every call decodes again and replaces the decoded arrays. A
-    /// failure is logged (its text, then "Couldn't deserialise something") and leaves no voxels; returns
-    /// false then.
+    /// Decodes when there is a record buffer, the first time only: later calls keep the decoded arrays
+    /// where they are and give the first call's outcome. A failure is logged at every call (its text, then
+    /// "Couldn't deserialise something") and leaves no voxels; returns false then.
     bool OnAfterDeserialize();
-    /// The decoder proper. Stops with an error line when a count is below 1; fails (without logging) when
-    /// the buffer does not inflate to its full size, a record runs past it, or the content breaks its
-    /// invariants (palette index, cell inside the grid and unique).
+    /// The decoder proper; replaces the decoded arrays. Stops with an error line when a count is below 1;
+    /// fails (without logging) when the buffer does not inflate to its full size, a record runs past it, or
+    /// the content breaks its invariants (palette index, cell inside the grid and unique). Memory grows
+    /// with the records read, never from the declared sizes alone.
     Base::Status FromCompressedByteArray(std::span<const std::uint8_t> compressed);
 
     /// Checks the voxels against the chunk meshes they will colour: every chunk index below the chunk count
@@ -103,4 +107,5 @@ private:
     Base::Status DecodeRecords(std::span<const std::uint8_t> compressed);
 
     std::unique_ptr<std::uint16_t[]> faceStorage_;
+    std::optional<Base::Status> decodeResult_;  // set by the first OnAfterDeserialize that decodes
 };

@@ -94,6 +94,13 @@ void NTP::Query::OnResolved(const Net::ResolveResult& resolved) {
         socket = opened;
         endPoint = server;
     }
+    // Bound to the server, the socket hears nothing else: a datagram from another address or port never
+    // reaches the receive, which goes on waiting for the answer.
+    if (Base::Status connected = opened->Connect(server); !connected) {
+        Report(NTPState::ErrorInitSocket, connected.Message());
+        ReleaseSocket();
+        return;
+    }
     auto self = shared_from_this();
     Base::Status receiving =
         opened->BeginReceive(BufferSize, [self](Net::ReceiveResult received) { self->OnReceived(received); });
@@ -120,11 +127,9 @@ void NTP::Query::OnReceived(const Net::ReceiveResult& received) {
     {
         std::lock_guard report(reportMutex);
         if (!reported && !cancelled.load()) {
-            Net::Endpoint server;
             std::int64_t sentAt;
             {
                 std::lock_guard lock(mutex);
-                server = endPoint;
                 sentAt = pingDuration;
             }
             if (!received.Ok()) {
@@ -134,9 +139,6 @@ void NTP::Query::OnReceived(const Net::ReceiveResult& received) {
             } else if (received.bytes.size() < BufferSize) {
                 Report(NTPState::ErrorReceive, "answer of " + std::to_string(received.bytes.size()) +
                                                    " bytes is shorter than " + std::to_string(BufferSize));
-            } else if (!(received.from == server)) {
-                Report(NTPState::ErrorReceive, "answer from " + received.from.ToString() +
-                                                   ", not from the server " + server.ToString());
             } else {
                 std::span<const std::uint8_t, BufferSize> answer(received.bytes.data(), BufferSize);
                 std::string invalid = CheckAnswer(answer);

@@ -16,9 +16,10 @@ namespace Brimlow::Utils {
 /// transmit time, corrected by half the request-to-answer time, to a result callback.
 ///
 /// Name resolution, the send and the receive all run on worker threads, so `Start` never blocks its caller;
-/// the callback runs once, on one of those threads. An answer counts only when it is a full 48-byte datagram
-/// from the server's own address and port, in server mode, with a stratum of 1 to 15, a leap indicator other
-/// than 3 and a non-zero transmit time; anything else ends the query with an error state.
+/// the callback runs once, on one of those threads. The socket takes datagrams from the server's own address
+/// and port only; those of anyone else are dropped unseen while the query waits. An answer counts only when
+/// it is a full 48-byte datagram in server mode, with a stratum of 1 to 15, a leap indicator other than 3
+/// and a non-zero transmit time; any other answer ends the query with an error state.
 class NTP {
 public:
     static constexpr std::int32_t DaysTo1900 = 693595;

@@ -16,11 +16,10 @@ namespace GameFramework::FSM {
 Engine::Routine StatePlay::Execute() {
     PlaceTargets();
     cover_.Load();
-    for (const Target& t : targets_)
-        Paint(t, Engine::Color::Green());
-
     co_await Engine::Inline(cover_.Fade(1.0f, 0.0f));
     cover_.SetVisible(false);
+    for (const Target& t : targets_)
+        Paint(t, Engine::Color::Green());
 
     while (_stateInternalState == StateInternalStates::Execute) {
         if (Engine::Input::GetMouseButtonDown(0))

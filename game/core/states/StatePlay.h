@@ -12,10 +12,10 @@
 namespace GameFramework::FSM {
 
 /// The example play state. It places three copies of the resource "Target" in a "TargetsContainer", 0, 2
-/// and 4 units along x from the template's position, fades the cover out, colours the targets green, and
-/// on each press of the first mouse button casts a ray from the main camera through the pointer: a target
-/// hit turns red and leaves the list; when none is left it requests `StateMainMenu`. On leaving it fades the
-/// cover in, destroys the container and the cover and switches.
+/// and 4 units along x from the template's position, fades the cover out, then colours the targets green,
+/// and on each press of the first mouse button casts a ray from the main camera through the pointer: a
+/// target hit turns red and leaves the list; when none is left it requests `StateMainMenu`. On leaving it
+/// fades the cover in, destroys the container and the cover and switches.
 class StatePlay : public BaseState {
 public:
     static constexpr int TargetCount = 3;

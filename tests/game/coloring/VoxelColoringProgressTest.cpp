@@ -200,13 +200,22 @@ TEST_F(VoxelColoringProgressTest, RestoreRepairsRecordsThatDoNotFit) {
     const std::vector<Case> cases = {
         {"complete and whole", true, reversed, true, 500, reversed, true, false},
         {"complete with one missing", true, Range(499), true, 500, all, false, true},
-        {"complete with one too many", true,
+        // A repeated index counts once; the record is written again without it.
+        {"complete with one repeated", true,
          [&] {
              auto r = all;
              r.push_back(0);
              return r;
          }(),
-         true, 500, all, false, true},
+         true, 500, all, true, true},
+        {"complete with every index twice", true,
+         [&] {
+             auto r = all;
+             r.insert(r.end(), all.begin(), all.end());
+             return r;
+         }(),
+         true, 500, all, true, true},
+        {"not complete with repeats", false, {1, 2, 2, 3, 1}, true, 3, {1, 2, 3}, true, true},
         {"complete with an index outside", true,
          [&] {
              auto r = all;
@@ -215,7 +224,8 @@ TEST_F(VoxelColoringProgressTest, RestoreRepairsRecordsThatDoNotFit) {
          }(),
          true, 500, all, false, true},
         {"complete without a file", true, {}, false, 500, all, false, true},
-        {"not complete but whole", false, all, true, 0, {}, false, false},
+        // The progress file was written and the kill came before the save: the model is finished.
+        {"not complete but whole", false, reversed, true, 500, reversed, true, false},
         {"not complete with an index outside", false, {1, 2, 900}, true, 0, {}, false, false},
         {"not complete with a negative index", false, {1, -1}, true, 0, {}, false, false},
     };
@@ -230,11 +240,13 @@ TEST_F(VoxelColoringProgressTest, RestoreRepairsRecordsThatDoNotFit) {
         EXPECT_EQ(Record(o), c.recordAfter) << c.what;
         EXPECT_EQ(Base::Files::Exists(FileOf(name)), c.fileAfter) << c.what;
         EXPECT_EQ(o->NeedSaveColoringProgress(), c.needSave) << c.what;
-        if (c.full) {
-            EXPECT_EQ(Counts(o), (std::vector<int>{0, 0, 0})) << c.what;
-        } else {
-            EXPECT_EQ(Counts(o), Totals(o)) << c.what;
-        }
+        // Every recorded voxel is coloured and counted once.
+        auto remaining = Totals(o);
+        for (int i : c.recordAfter)
+            --remaining[o->GetVoxelColoringStructure()->voxels[static_cast<std::size_t>(i)].paletteIndex];
+        EXPECT_EQ(Counts(o), remaining) << c.what;
+        EXPECT_EQ(o->GetColoringCompleteProgressPercent(), c.coloured == 500 ? 100 : c.coloured / 5)
+            << c.what;
     }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshCollider.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "tests/game/coloring/ColoringFixture.h"
 #include "tools/contentpack/ChunkMeshBuilder.h"
@@ -224,6 +226,31 @@ TEST_F(VoxelColoringSetupTest, ContentThatFailsToDecodeLeavesAnObjectWithoutCont
     EXPECT_EQ(o->GetColorPaletteCount(), 0);
     EXPECT_FALSE(o->FindVoxelNotColoredFrom(0));
     EXPECT_EQ(o->GetChunkCount(), 0);  // stopped before the chunks
+}
+
+TEST_F(VoxelColoringSetupTest, TwoInstancesOfATemplateShareItsContentAndNeitherMovesTheOthers) {
+    VoxelColoringObject* first = Make(Cube(4, 3));
+    ASSERT_TRUE(first);
+    const auto& voxels = first->GetVoxelColoringStructure()->voxels;
+    const Voxel* array = voxels.data();
+    const std::uint16_t* faces = voxels[5].meshVertexStartIndices.data();
+
+    auto* second =
+        Engine::Instantiate(Engine::Resources::Load("Models/Model"))->GetComponent<VoxelColoringObject>();
+    ASSERT_EQ(second->GetVoxelColoringStructure(), first->GetVoxelColoringStructure());
+    second->Setup();
+    EXPECT_EQ(voxels.data(), array);
+    EXPECT_EQ(voxels[5].meshVertexStartIndices.data(), faces);
+
+    // Both still colour through what they were handed.
+    for (VoxelColoringObject* o : {first, second}) {
+        const Voxel& v = At(o, 1, 3, 1);
+        o->SelectColorPallete(v.paletteIndex);
+        int palette = -1;
+        EXPECT_TRUE(o->TryVoxelColoring(TopOf(o, 1, 3, 1), palette));
+        EXPECT_EQ(FaceColor(o, v).a, 1.0f);
+        EXPECT_EQ(Record(o), std::vector<int>({o->GetVoxelIndex(v)}));
+    }
 }
 
 }  // namespace

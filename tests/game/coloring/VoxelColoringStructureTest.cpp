@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "game/coloring/voxel/VoxelColoringStructure.h"
 #include "platform/base/Log.h"
@@ -89,22 +92,24 @@ TEST_F(VoxelColoringStructureTest, RecordBuffersDecodeByteForByte) {
 
 TEST_F(VoxelColoringStructureTest, WrittenContentDecodesToTheSameVoxels) {
     std::mt19937 random(11);
-    for (bool chunk : {false, true}) {
-        std::vector<std::vector<std::uint16_t>> faces(300);
-        std::vector<Voxel> voxels(300);
+    // The large model's record buffer is inflated over many windows; records straddle their edges.
+    for (auto [chunk, count] : {std::pair{false, 300}, std::pair{true, 300}, std::pair{true, 40000}}) {
+        SCOPED_TRACE(count);
+        std::vector<std::vector<std::uint16_t>> faces(static_cast<std::size_t>(count));
+        std::vector<Voxel> voxels(static_cast<std::size_t>(count));
         for (std::size_t i = 0; i < voxels.size(); ++i) {
             voxels[i].x = static_cast<std::uint8_t>(i % 16);
-            voxels[i].y = static_cast<std::uint8_t>(i / 16);
-            voxels[i].z = static_cast<std::uint8_t>(random() % 200);
+            voxels[i].y = static_cast<std::uint8_t>(i / 16 % 256);
+            voxels[i].z = static_cast<std::uint8_t>(i / 4096 * 20 + random() % 20);
             voxels[i].paletteIndex = static_cast<std::uint8_t>(random() % 4);
             voxels[i].chunkIndex = static_cast<std::uint8_t>(random() % 9);
-            faces[i].resize(random() % 7);
+            faces[i].resize(i % 97 == 0 ? 255 : random() % 7);
             for (auto& f : faces[i])
                 f = static_cast<std::uint16_t>(random());
             voxels[i].meshVertexStartIndices = faces[i];
         }
         VoxelColoringStructure s;
-        s.voxelSize = {16, 19, 200};
+        s.voxelSize = {16, 256, 200};
         s.color32Palettes.assign(4, Engine::Color32());
         s.voxels = voxels;
         s.deserializedChunkDataIncluded = chunk;
@@ -132,7 +137,7 @@ TEST_F(VoxelColoringStructureTest, PaletteBytesBecomeUnitFloats) {
     EXPECT_EQ(s->colorPalettes[1], Engine::Color(0, 0, 0, 0));
 }
 
-TEST_F(VoxelColoringStructureTest, EveryDecodeMakesNewButEqualArrays) {
+TEST_F(VoxelColoringStructureTest, TheAssetIsDecodedOnceAndItsArraysNeverMove) {
     auto s = Content({1, 1, 1, 1, 2, 9, 0, 8, 0}, 1, false);
     EXPECT_FALSE(s->IsAvailableVoxelIndex(0));  // not decoded yet
     ASSERT_TRUE(s->OnAfterDeserialize());
@@ -140,11 +145,58 @@ TEST_F(VoxelColoringStructureTest, EveryDecodeMakesNewButEqualArrays) {
     const std::uint16_t* firstFaces = s->voxels[0].meshVertexStartIndices.data();
     const std::vector<std::uint16_t> faces = Faces(s->voxels[0]);
     ASSERT_TRUE(s->OnAfterDeserialize());
-    EXPECT_NE(s->voxels.data(), firstArray);
-    EXPECT_NE(s->voxels[0].meshVertexStartIndices.data(), firstFaces);
+    EXPECT_EQ(s->voxels.data(), firstArray);
+    EXPECT_EQ(s->voxels[0].meshVertexStartIndices.data(), firstFaces);
     EXPECT_EQ(Faces(s->voxels[0]), faces);
     EXPECT_TRUE(s->IsAvailableVoxelIndex(0));
     EXPECT_FALSE(s->IsAvailableVoxelIndex(1));  // the voxel count
+
+    // A failed decode is not tried again, and every call reports it.
+    auto broken = Content({1, 1, 1, 9, 0}, 1, false);  // palette index 9 of 4
+    for (int call = 0; call < 2; ++call) {
+        log.Clear();
+        EXPECT_FALSE(broken->OnAfterDeserialize());
+        EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "palette index 9"));
+        EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "Couldn't deserialise something"));
+    }
+}
+
+/// The process's peak resident memory since the last reset, in bytes; nothing where the system keeps none.
+std::optional<long long> PeakResidentBytes(bool reset) {
+    if (reset) {
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5";
+        if (!clear.flush())
+            return std::nullopt;
+    }
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6)) * 1024;
+    }
+    return std::nullopt;
+}
+
+TEST_F(VoxelColoringStructureTest, MemoryFollowsTheRecordsReadNotTheDeclaredCounts) {
+    // 80 MB of zero bytes in a few hundred kilobytes: sixteen million records on a full grid by their
+    // declared sizes, but the second record already repeats the first one's cell.
+    const std::size_t count = 16'000'000;
+    auto s = std::make_shared<VoxelColoringStructure>();
+    s->voxelSize = {256, 256, 256};
+    s->color32Palettes.assign(4, Engine::Color32(1, 2, 3, 4));
+    s->deserializedVoxelCount = static_cast<std::int32_t>(count);
+    s->deserializedVoxelBufferByteSize = static_cast<std::int32_t>(count * 5);
+    s->bserializedVoxels = Storage::Gzip::Compress(std::vector<std::uint8_t>(count * 5, 0), 1);
+    ASSERT_LT(s->bserializedVoxels.size(), std::size_t{1} << 20);  // small beside what it declares
+
+    const std::optional<long long> before = PeakResidentBytes(true);
+    if (!before)
+        GTEST_SKIP() << "the system keeps no resettable peak of resident memory";
+    EXPECT_FALSE(s->OnAfterDeserialize());
+    const long long grown = *PeakResidentBytes(false) - *before;
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "Voxel 1: cell (0, 0, 0) holds another voxel already"));
+    EXPECT_LT(grown, 32ll << 20) << "the decoder took " << (grown >> 20) << " MB";
 }
 
 TEST_F(VoxelColoringStructureTest, NoRecordBufferDecodesNothingAndLogsNothing) {
@@ -160,12 +212,12 @@ TEST_F(VoxelColoringStructureTest, CountsBelowOneStopBeforeDecodingAndKeepTheOld
     auto s = Content({1, 1, 1, 1, 0}, 1, false);
     ASSERT_TRUE(s->OnAfterDeserialize());
     s->deserializedVoxelCount = 0;
-    EXPECT_TRUE(s->OnAfterDeserialize());
+    EXPECT_TRUE(s->FromCompressedByteArray(s->bserializedVoxels));
     EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "deserializedVoxelCount <= 0"));
     EXPECT_EQ(s->voxels.size(), 1u);
     s->deserializedVoxelCount = 1;
     s->deserializedVoxelBufferByteSize = 0;
-    EXPECT_TRUE(s->OnAfterDeserialize());
+    EXPECT_TRUE(s->FromCompressedByteArray(s->bserializedVoxels));
     EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "deserializedVoxelBuffSize == 0"));
     EXPECT_EQ(s->voxels.size(), 1u);
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -22,14 +24,19 @@
 #include "game/data/PlayerTable.h"
 #include "game/ui/BrimlowGUIManager.h"
 #include "game/ui/ResourcesViewLocator.h"
+#include "platform/bundles/BundleResources.h"
+#include "platform/bundles/WebRequestBundleLoader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/RenderBackend.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/mvvm/ConverterRegistry.h"
 #include "platform/mvvm/views/IUIViewLocator.h"
 #include "tests/game/GameTest.h"
+#include "tools/contentpack/BundleWriter.h"
 
 namespace {
 
@@ -49,6 +56,11 @@ public:
         lastMode = mode;
         return Mvvm::SceneLoadingResult::Create();
     }
+    std::shared_ptr<const Bundles::BundleManifest> Manifest() const override { return nullptr; }
+    void SetManifest(std::shared_ptr<const Bundles::BundleManifest>) override {}
+    Bundles::BundleLoader::Result LoadBundleOfAsset(std::string_view) override {
+        return Bundles::BundleLoader::Result::Create();
+    }
     SpriteAtlasLoad LoadSpriteAtlasAsync(std::string_view) override { return SpriteAtlasLoad::Create(); }
     std::vector<std::string> loads;
     Engine::LoadSceneMode lastMode = Engine::LoadSceneMode::Single;
@@ -61,6 +73,32 @@ public:
         return std::make_shared<FakeBundleResources>();
     }
     int built = 0;
+};
+
+/// Reads every bundle from a base address through the engine cache.
+class CachedLoaderBuilder : public Bundles::LoaderBuilder {
+public:
+    using LoaderBuilder::LoaderBuilder;
+    std::unique_ptr<Bundles::BundleLoader> Create(Bundles::BundleManager&,
+                                                  const Bundles::BundleInfo& info) override {
+        return std::make_unique<Bundles::WebRequestBundleLoader>(BaseUri().Resolve(info.filename).Value(),
+                                                                 info, true);
+    }
+};
+
+/// The bundle resources over a real manifest and a tree of real bundles.
+class TreeFactory : public Content::Game::IBundleResourcesFactory {
+public:
+    TreeFactory(std::shared_ptr<const Bundles::BundleManifest> manifest, Net::Uri base)
+        : manifest_(std::move(manifest)), base_(std::move(base)) {}
+    std::shared_ptr<Content::Game::IBundleResources> CreateBundleResources() override {
+        return std::make_shared<Bundles::BundleResources>(manifest_,
+                                                          std::make_shared<CachedLoaderBuilder>(base_));
+    }
+
+private:
+    std::shared_ptr<const Bundles::BundleManifest> manifest_;
+    Net::Uri base_;
 };
 
 class BrimlowGameClientTest : public GameTests::GameTest {
@@ -249,6 +287,41 @@ TEST_F(BrimlowGameClientTest, BundleResourcesAreBuiltOnceAndScenesLoadWithActiva
     EXPECT_EQ(fake->loads, (std::vector<std::string>{"Assets/Dioramas/D1.unity"}));
     EXPECT_EQ(fake->lastMode, Engine::LoadSceneMode::Additive);
     EXPECT_EQ(factory->built, 1);
+}
+
+TEST_F(BrimlowGameClientTest, BundleScenesLoadFromRealBundlesOnceActivationIsAllowed) {
+    const std::string scene = R"({"scene": "Diorama100033", "objects": [{"name": "VoxelDioramaWorld"}]})";
+    auto info = ContentPack::BundleWriter::Write(dataDir / "tree", "bundle100033_diorama",
+                                                 "bundle100033_diorama.bundle",
+                                                 {{"DynamicAssets/Bundle100033_Diorama/Diorama100033.json",
+                                                   std::vector<std::uint8_t>(scene.begin(), scene.end())}});
+    ASSERT_TRUE(info) << info.Message();
+    auto manifest = Bundles::BundleManifest::Create("12", {info.Value()});
+    ASSERT_TRUE(manifest) << manifest.Message();
+    Engine::Ref<BrimlowGameClient> client = Client();
+    client->SetBundleResourcesFactory(std::make_shared<TreeFactory>(
+        manifest.Value(), Net::Uri::FromLocalPath(dataDir / "tree").Resolve("tree/").Value()));
+
+    Mvvm::SceneLoadingResult result = client->LoadSceneAsyncFromBundle(
+        "DynamicAssets/Bundle100033_Diorama/Diorama100033.json", Engine::LoadSceneMode::Additive);
+    auto runUntil = [&](auto done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    ASSERT_TRUE(runUntil([&] { return result.State() == Mvvm::LoadState::SceneActivationReady; }))
+        << result.ErrorMessage();
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("Diorama100033"));
+    result.SetAllowSceneActivation(true);
+    ASSERT_TRUE(runUntil([&] { return result.IsDone(); }));
+    ASSERT_FALSE(result.Exception()) << result.ErrorMessage();
+    Engine::Scene* loaded = result.Result().Get();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Name(), "Diorama100033");
+    ASSERT_EQ(loaded->GetRootGameObjects().size(), 1u);
+    EXPECT_EQ(loaded->GetRootGameObjects()[0]->Name(), "VoxelDioramaWorld");
 }
 
 TEST_F(BrimlowGameClientTest, WithoutBundleResourcesASceneLoadFailsAtOnce) {

@@ -114,12 +114,20 @@ TEST_F(NTPTest, AnswersThatAreNotAUsableServerReplyEndTheQueryWithAnError) {
     }
 }
 
-TEST_F(NTPTest, AnswerFromAnotherPortIsRefused) {
-    SntpTestServer server([](const auto&) { return SntpTestServer::MakeAnswer(Seconds2024, 0); }, true);
+TEST_F(NTPTest, DatagramsFromAnotherPortAreIgnoredWhileTheQueryWaitsForItsServer) {
+    // A stranger answers first, with another time: the query waits on and takes the server's answer.
+    SntpTestServer server([](const auto&) { return SntpTestServer::MakeAnswer(Seconds2024, 0); },
+                          SntpTestServer::Sender::StrangerThenServer,
+                          SntpTestServer::MakeAnswer(Seconds2024 + 3600, 0));
     auto result = Query(server);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->state, NTPState::ErrorReceive);
-    EXPECT_NE(result->exception.find("not from the server"), std::string::npos) << result->exception;
+    EXPECT_EQ(result->state, NTPState::NoError) << result->exception;
+    EXPECT_EQ(result->utcNow, DateTime::FromParts(2024, 1, 1, 0, 0, 0, 0));
+
+    // Only a stranger answers: the query goes on waiting, for the owner's time-out to end.
+    SntpTestServer stranger([](const auto&) { return SntpTestServer::MakeAnswer(Seconds2024, 0); },
+                            SntpTestServer::Sender::Stranger);
+    EXPECT_FALSE(Query(stranger, 300ms));
 }
 
 TEST_F(NTPTest, SilenceReportsNothingAndEndingTheQueryStaysQuiet) {

@@ -6,13 +6,14 @@
 
 namespace TestSupport {
 
-SntpTestServer::SntpTestServer(Answer answer, bool answerFromAnotherPort) : answer_(std::move(answer)) {
+SntpTestServer::SntpTestServer(Answer answer, Sender sender, std::vector<std::uint8_t> strangerAnswer)
+    : answer_(std::move(answer)), sender_(sender), strangerAnswer_(std::move(strangerAnswer)) {
     std::string error;
     socket_ = Net::UdpSocket::Open(Net::AddressFamily::IPv4, &error);
     EXPECT_TRUE(socket_) << error;
     EXPECT_TRUE(socket_->Bind(*Net::Endpoint::Parse("127.0.0.1", 0)));
     port_ = socket_->LocalEndpoint()->Port();
-    if (answerFromAnotherPort) {
+    if (sender_ != Sender::Server) {
         stranger_ = Net::UdpSocket::Open(Net::AddressFamily::IPv4, &error);
         EXPECT_TRUE(stranger_->Bind(*Net::Endpoint::Parse("127.0.0.1", 0)));
     }
@@ -34,8 +35,10 @@ void SntpTestServer::Run() {
             lastRequest_ = request.bytes;
         }
         ++requests_;
+        if (sender_ == Sender::StrangerThenServer)
+            EXPECT_TRUE(stranger_->SendTo(request.from, strangerAnswer_));
         if (auto reply = answer_(request.bytes)) {
-            Net::UdpSocket& from = stranger_ ? *stranger_ : *socket_;
+            Net::UdpSocket& from = sender_ == Sender::Stranger ? *stranger_ : *socket_;
             EXPECT_TRUE(from.SendTo(request.from, *reply));
         }
     }

@@ -21,8 +21,12 @@ public:
     /// The answer to a request; empty optional for silence.
     using Answer =
         std::function<std::optional<std::vector<std::uint8_t>>(const std::vector<std::uint8_t>& request)>;
+    /// Who sends the answer: the server's own socket, a stranger's socket on another port, or the stranger
+    /// first (with `strangerAnswer`) and then the server.
+    enum class Sender { Server, Stranger, StrangerThenServer };
 
-    explicit SntpTestServer(Answer answer, bool answerFromAnotherPort = false);
+    explicit SntpTestServer(Answer answer, Sender sender = Sender::Server,
+                            std::vector<std::uint8_t> strangerAnswer = {});
     ~SntpTestServer();
 
     std::uint16_t Port() const { return port_; }
@@ -39,6 +43,8 @@ private:
     void Run();
 
     Answer answer_;
+    Sender sender_;
+    std::vector<std::uint8_t> strangerAnswer_;
     std::unique_ptr<Net::UdpSocket> socket_;
     std::unique_ptr<Net::UdpSocket> stranger_;
     std::uint16_t port_ = 0;

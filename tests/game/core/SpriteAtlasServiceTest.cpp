@@ -36,6 +36,11 @@ public:
         loads.push_back({std::string(path), SpriteAtlasLoad::Create()});
         return loads.back().result;
     }
+    std::shared_ptr<const Bundles::BundleManifest> Manifest() const override { return nullptr; }
+    void SetManifest(std::shared_ptr<const Bundles::BundleManifest>) override {}
+    Bundles::BundleLoader::Result LoadBundleOfAsset(std::string_view) override {
+        return Bundles::BundleLoader::Result::Create();
+    }
     struct Load {
         std::string path;
         SpriteAtlasLoad result;

@@ -125,9 +125,13 @@ TEST_F(StatePlayTest, TargetsHitByClicksTurnRedAndTheLastOneReturnsToTheMenu) {
     ASSERT_EQ(container->GetTransform()->ChildCount(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(container->GetTransform()->GetChild(i)->Position().x, -2.0f + 2.0f * i, 1e-5f);
-        EXPECT_EQ(TargetColor(i), Engine::Color::Green());
+        EXPECT_NE(TargetColor(i), Engine::Color::Green());  // not before the cover's fade
     }
-    Tick(61);  // the cover has faded out
+    Tick(59);
+    EXPECT_NE(TargetColor(0), Engine::Color::Green());
+    Tick(2);  // the cover has faded out
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(TargetColor(i), Engine::Color::Green());
 
     ClickAt(Engine::Vector3(3.5f, 0, 0));  // beside every target
     ClickAt(Engine::Vector3(0, 0, 0));

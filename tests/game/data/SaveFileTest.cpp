@@ -30,7 +30,7 @@ protected:
     std::vector<std::uint8_t> Payload(std::string_view name) const {
         std::string error;
         auto file = Base::Files::ReadAll(PathOf(name));
-        auto payload = SaveFacility::Unframe(*file, error);
+        auto payload = file ? SaveFacility::Unframe(*file, error) : std::nullopt;
         return payload ? *payload : std::vector<std::uint8_t>{};
     }
     /// Flips one byte inside the payload of the file on disk, so its checksum no longer matches.
@@ -137,13 +137,15 @@ TEST_F(SaveFileTest, ADamagedFileWithAPreviousGoodCopyLoadsThatCopy) {
     }
 }
 
-TEST_F(SaveFileTest, AFileWhosePlayerTheTablesLackIsLeftAsItIs) {
-    WriteGoodSave();
+TEST_F(SaveFileTest, AFileWhosePlayerTheTablesLackIsSetAsideWithItsPreviousCopy) {
+    std::vector<std::uint8_t> blob = WriteGoodSave(2);
     Table::PlayerTable.Clear();
     EXPECT_FALSE(save.Load(*service));
-    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "left as it is"));
-    EXPECT_TRUE(Has("save.dat"));
-    EXPECT_FALSE(Has("save.dat.damaged"));
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "PlayerTable row 1"));
+    EXPECT_FALSE(Has("save.dat"));
+    EXPECT_FALSE(Has("save.dat.bak"));
+    EXPECT_EQ(Payload("save.dat.damaged"), blob);
+    EXPECT_EQ(Payload("save.dat.bak.damaged"), blob);
 }
 
 /// The game client's save and load, with its own data service.
@@ -178,6 +180,49 @@ TEST_F(ClientSaveTest, AnUnusableSaveIsSetAsideAndANewGameStarts) {
     EXPECT_TRUE(client->SaveGame());
     EXPECT_EQ(Payload("save.dat.damaged"), setAside);  // never written over
     EXPECT_EQ(Payload("save.dat"), SaveBlob(*game));
+}
+
+TEST_F(ClientSaveTest, ASaveWhosePlayerTheTablesLackOutlivesTheNewGamesSaves) {
+    // Player 2's game, saved twice so that it has a previous copy too; the tables know only player 1.
+    Content::Service::GameDataService other;
+    ASSERT_TRUE(other.CreateNewGameData());
+    Base::ByteWriter writer;
+    writer.WriteInt32(8);
+    other.Save(writer);
+    std::vector<std::uint8_t> blob = writer.Take();
+    blob[4] = 2;  // the player id
+    ASSERT_TRUE(facility.WriteBytes(blob));
+    ASSERT_TRUE(facility.WriteBytes(blob));
+
+    ASSERT_TRUE(client->LoadGameOrCreateNewGame());
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "starting a new game"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(client->SaveGame());
+    EXPECT_EQ(Payload("save.dat"), SaveBlob(*client->GameDataService()));
+    EXPECT_EQ(Payload("save.dat.damaged"), blob);
+}
+
+TEST_F(ClientSaveTest, ADirectoryWhereTheSaveFileShouldBeIsSetAsideAndANewGameStarts) {
+    std::filesystem::create_directories(PathOf("save.dat") / "inside");
+    ASSERT_TRUE(client->LoadGameOrCreateNewGame());
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "is a directory"));
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("save.dat.damaged") / "inside"));
+    ASSERT_TRUE(client->SaveGame());
+    EXPECT_EQ(Payload("save.dat"), SaveBlob(*client->GameDataService()));
+}
+
+TEST_F(ClientSaveTest, AnUnusableSaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    ASSERT_TRUE(facility.WriteBytes(Bytes().I32(8).I32(1).Get()));
+    std::vector<std::uint8_t> unusable = *Base::Files::ReadAll(PathOf("save.dat"));
+    for (int n = 1; n <= SaveFacility::MaxSetAside; ++n) {
+        std::string name = n == 1 ? "save.dat.damaged" : "save.dat.damaged-" + std::to_string(n);
+        std::ofstream(PathOf(name)).put('x');  // plain files: quicker than a thousand synced writes
+    }
+    ASSERT_TRUE(client->LoadGameOrCreateNewGame());
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "Cannot set the save file aside"));
+    EXPECT_FALSE(client->SaveGame());
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Error, "it is not written over"));
+    EXPECT_EQ(*Base::Files::ReadAll(PathOf("save.dat")), unusable);
 }
 
 TEST_F(ClientSaveTest, WithoutPlayerRowOneNoGameIsMadeAndNothingIsSaved) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -230,11 +231,11 @@ TEST_F(SaveFormatTest, Version8RoundTripKeepsEveryRecordInPlaceAndZeroesTheReser
     EXPECT_EQ(service->GetItemGameData(77)->ItemStackCount().Value(), 4);
 }
 
-TEST_F(SaveFormatTest, RecordsWhoseIdsTheTablesLackArePassedOverAndLoadingGoesOn) {
+TEST_F(SaveFormatTest, RecordsWhoseIdsTheTablesLackAreCarriedThroughAndLoadingGoesOn) {
     Bytes blob;
     blob.Then(PlayerRecord(8)).I32(0);
     blob.I32(3).I32(103301).U8(0).U8(20).U8(0).U8(0);  // 8 bytes
-    blob.I32(999999).U8(0).U8(50).U8(0).U8(1).U8(7);   // unknown, 9 bytes
+    blob.I32(999999).U8(1).U8(100).U8(0).U8(1).U8(7);  // unknown, 9 bytes
     blob.I32(103401).U8(2).U8(100).U8(1);              // 7 bytes
     blob.U16(3).I32(100033).U8(1).U8(0).I32(424242).U8(5).U8(1).I32(100035).U8(3).U8(1);
     ASSERT_EQ(Read(blob), ReadResult::Loaded) << problem;
@@ -250,10 +251,28 @@ TEST_F(SaveFormatTest, RecordsWhoseIdsTheTablesLackArePassedOverAndLoadingGoesOn
     EXPECT_EQ(service->GetItemGameData(3)->ItemStackCount().Value(), 0);
     EXPECT_EQ(service->GetColoringObjectCount(), 6);
     EXPECT_EQ(service->GetDioramaCount(), 3);
-    // The next save leaves the unknown records out.
+
+    // The next save writes the records without a row back byte for byte, after the others.
+    std::vector<std::uint8_t> saved = SaveBlob(*service);
+    const std::vector<std::uint8_t> object = Bytes().I32(999999).U8(1).U8(100).U8(0).U8(1).U8(7);
+    const std::vector<std::uint8_t> diorama = Bytes().I32(424242).U8(5).U8(1);
+    EXPECT_NE(std::search(saved.begin(), saved.end(), object.begin(), object.end()), saved.end());
+    EXPECT_TRUE(std::equal(diorama.rbegin(), diorama.rend(), saved.rbegin()));
+
+    // Once the tables have the rows again, the progress is there.
+    AddObjectRow(999999, 100099, Lock::Ads_Reward);
+    AddDioramaRow(424242, 3);
+    PrepareTables();
     Content::Service::GameDataService again;
-    ASSERT_EQ(Read(SaveBlob(*service), again), ReadResult::Loaded) << problem;
-    EXPECT_EQ(SaveBlob(again), SaveBlob(*service));
+    ASSERT_EQ(Read(saved, again), ReadResult::Loaded) << problem;
+    auto restored = again.GetColoringObjectGameData(999999);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->CurrColoringCompleteState(), State::FirstCompleteNotice);
+    EXPECT_EQ(restored->CompleteProgress().Value(), 100);
+    EXPECT_EQ(restored->AdWatchCount(), 7);
+    ASSERT_TRUE(again.GetDioramaGameData(424242));
+    EXPECT_EQ(again.GetDioramaGameData(424242)->UnlockAdWatchCount(), 5);
+    EXPECT_TRUE(again.GetDioramaGameData(424242)->IsUnlockedByUserEffort());
 }
 
 TEST_F(SaveFormatTest, ADioramaNoLongerAvailableIsConsumedAndDropped) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -55,6 +57,45 @@ TEST(FilesTest, FailedWriteKeepsOldFile) {
     EXPECT_FALSE(Files::WriteAtomic(blocked, std::string_view("new")));
     EXPECT_EQ(*Files::ReadText(path), "old");
     EXPECT_FALSE(Files::ReadAll(dir / "missing").has_value());
+}
+
+TEST(FilesTest, ReadingADirectoryOrAMissingFileReportsWhyAndNeverThrows) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir / "folder");
+    struct Case {
+        std::filesystem::path path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{dir / "folder", "is a directory"}, Case{dir / "missing", "Cannot open"}}) {
+        std::string error;
+        EXPECT_FALSE(Files::ReadAll(c.path, &error).has_value()) << c.path;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find(c.path.string()), std::string::npos) << error;
+        EXPECT_FALSE(Files::ReadText(c.path).has_value()) << c.path;
+    }
+    std::vector<std::uint8_t> big(200'000);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<std::uint8_t>(i * 7);
+    ASSERT_TRUE(Files::WriteAtomic(dir / "big.bin", big));
+    EXPECT_EQ(*Files::ReadAll(dir / "big.bin"), big);
+}
+
+TEST(FilesTest, StaleTemporariesOfOtherProcessesGoAndEverythingElseStays) {
+    TestSupport::TempDir dir;
+    const std::string own = ".tmp" + std::to_string(::getpid()) + "-0";
+    const std::vector<std::string> stale = {"save.dat.tmp4242-0", "save.dat.tmp1-17"};
+    const std::vector<std::string> kept = {"save.dat",          "save.dat" + own,  "save.dat.bak.tmp99-1",
+                                           "save.datx.tmp99-1", "save.dat.tmp99-", "save.dat.tmpx-1",
+                                           "save.dat.tmp99",    "other.tmp99-1"};
+    for (const auto& name : stale)
+        ASSERT_TRUE(Files::WriteAtomic(dir / name, std::string_view("x")));
+    for (const auto& name : kept)
+        ASSERT_TRUE(Files::WriteAtomic(dir / name, std::string_view("x")));
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir / "save.dat"), 2);
+    for (const auto& name : stale)
+        EXPECT_FALSE(Files::Exists(dir / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(Files::Exists(dir / name)) << name;
 }
 
 TEST(FilesTest, PlainFileNames) {

@@ -38,6 +38,20 @@ TEST_F(LocalResourcesTest, LoadsAssetsByPathOrNothing) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->Name(), "Box");
     EXPECT_FALSE(local.LoadAsset<Engine::Template>("Prefabs/Missing"));
+    // The forms the game writes paths in, a file extension included, name the same resource.
+    for (std::string_view path : {"Prefabs/Box.prefab", "Prefabs/Box.prefab.json", "Prefabs/Box."})
+        EXPECT_EQ(local.LoadAsset<Engine::Template>(path), box) << path;
+    EXPECT_FALSE(local.LoadAsset<Engine::Template>("Prefabs/Missing.prefab"));
+}
+
+TEST_F(LocalResourcesTest, AScenePathWithItsFileExtensionLoadsTheScene) {
+    Tick();
+    Mvvm::SceneLoadingResult result = local.LoadSceneAsync("Small.unity", Engine::LoadSceneMode::Additive);
+    Tick(3);
+    ASSERT_TRUE(result.IsDone());
+    EXPECT_EQ(result.State(), LoadState::Completed) << result.ErrorMessage();
+    ASSERT_TRUE(result.Result());
+    EXPECT_EQ(result.Result()->Name(), "Small");
 }
 
 TEST_F(LocalResourcesTest, AnAsynchronousAssetLoadHoldsTheAssetOrFailsWithTheReason) {

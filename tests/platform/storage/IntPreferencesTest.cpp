@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "tests/support/TempDir.h"
@@ -41,6 +43,24 @@ TEST(IntPreferencesTest, UnreadableFileGivesDefaults) {
     Storage::IntPreferences prefs{facility};
     EXPECT_EQ(prefs.GetInt("BGMOn", 1), 1);
     EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "prefs.dat is not readable"));
+    Base::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IntPreferencesTest, ADirectoryInPlaceOfTheFileGivesDefaultsAndIsSetAsideByTheFirstChange) {
+    Base::Log::SetConsoleEnabled(false);
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir / "prefs.dat");
+    Base::LogCapture log;
+    Storage::IntPreferences prefs{Storage::SaveFacility(dir.Path())};
+    EXPECT_EQ(prefs.GetInt("BGMOn", 1), 1);
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, "is a directory"));
+    ASSERT_TRUE(prefs.SetInt("BGMOn", 0));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.dat.damaged"));
+    EXPECT_EQ(Storage::IntPreferences(Storage::SaveFacility(dir.Path())).GetInt("BGMOn", 1), 0);
     Base::Log::SetConsoleEnabled(true);
 }
 

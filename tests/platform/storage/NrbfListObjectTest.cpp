@@ -107,6 +107,17 @@ TEST(Int32ListTest, GrowsLikeThePlatformListAndCountsModifications) {
     EXPECT_EQ(empty.Capacity(), 4);
 }
 
+TEST(Int32ListTest, RemovingRepeatsKeepsFirstsInOrderAndTheArrayAsStored) {
+    Int32List list({7, 3, 7, 9, 3, 3, 0, 0}, 6, 11);
+    EXPECT_EQ(list.RemoveRepeats(), 3);
+    EXPECT_EQ(std::vector<std::int32_t>(list.BackingArray().begin(), list.BackingArray().end()),
+              (std::vector<std::int32_t>{7, 3, 9, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Version(), 12);
+    EXPECT_EQ(list.RemoveRepeats(), 0);
+    EXPECT_EQ(list.Version(), 12);  // nothing changed
+}
+
 TEST(NrbfListObjectTest, WritesTheSerialiserGraphByteForByte) {
     Int32List list(5);
     list.Add(7);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
@@ -130,6 +134,80 @@ TEST_F(SaveFacilityTest, SetAsideKeepsTheFileUnderAnotherNameAndThePreviousCopyI
     auto read = facility.ReadBytes();
     EXPECT_EQ(read.state, SaveReadState::RecoveredFromBackup);
     EXPECT_EQ(read.bytes, Payload("first"));
+}
+
+TEST_F(SaveFacilityTest, SetAsideNeverReplacesAFileSetAsideEarlier) {
+    for (std::string_view text : {"one", "two", "three"}) {
+        ASSERT_TRUE(facility.WriteBytes("gt.sav", Payload(text)));
+        ASSERT_TRUE(facility.SetAside("gt.sav"));
+    }
+    std::string error;
+    EXPECT_EQ(*SaveFacility::Unframe(*Base::Files::ReadAll(dir / "gt.sav.damaged"), error), Payload("one"));
+    EXPECT_EQ(*SaveFacility::Unframe(*Base::Files::ReadAll(dir / "gt.sav.damaged-2"), error), Payload("two"));
+    EXPECT_EQ(*SaveFacility::Unframe(*Base::Files::ReadAll(dir / "gt.sav.damaged-3"), error),
+              Payload("three"));
+    EXPECT_TRUE(facility.SetAside("gt.sav"));  // nothing left to move
+}
+
+TEST_F(SaveFacilityTest, ADirectoryWhereAFileShouldBeReadsAsDamagedAndIsSetAsideByTheNextWrite) {
+    struct Case {
+        const char* what;
+        bool directoryIsBackup;
+        SaveReadState state;
+    };
+    for (const Case& c :
+         {Case{"file", false, SaveReadState::Damaged}, Case{"previous copy", true, SaveReadState::Read}}) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempDir here;
+        SaveFacility files{here.Path()};
+        if (c.directoryIsBackup)
+            ASSERT_TRUE(files.WriteBytes("prefs.dat", Payload("kept")));
+        std::filesystem::create_directories(here / (c.directoryIsBackup ? "prefs.dat.bak" : "prefs.dat") /
+                                            "x");
+        auto read = files.ReadBytes("prefs.dat");
+        EXPECT_EQ(read.state, c.state);
+        if (!c.directoryIsBackup)
+            EXPECT_NE(read.message.find("is a directory"), std::string::npos) << read.message;
+        ASSERT_TRUE(files.WriteBytes("prefs.dat", Payload("new")));
+        EXPECT_EQ(files.ReadBytes("prefs.dat").bytes, Payload("new"));
+    }
+    // The directory in the file's place went aside whole.
+    TestSupport::TempDir here;
+    std::filesystem::create_directories(here / "save.dat" / "inside");
+    SaveFacility files{here.Path()};
+    ASSERT_TRUE(files.WriteBytes(Payload("game")));
+    EXPECT_TRUE(std::filesystem::is_directory(here / "save.dat.damaged" / "inside"));
+    EXPECT_EQ(files.ReadBytes().bytes, Payload("game"));
+}
+
+TEST_F(SaveFacilityTest, ADamagedFileThatCannotBeSetAsideIsNotWrittenOver) {
+    ASSERT_TRUE(facility.WriteBytes(Payload("first")));
+    Corrupt(dir / "save.dat", SaveFacility::HeaderSize);
+    auto damaged = *Base::Files::ReadAll(dir / "save.dat");
+    for (int n = 1; n <= SaveFacility::MaxSetAside; ++n) {
+        std::string name = n == 1 ? "save.dat.damaged" : "save.dat.damaged-" + std::to_string(n);
+        std::ofstream(dir / name).put('x');  // plain files: quicker than a thousand synced writes
+    }
+    auto written = facility.WriteBytes(Payload("second"));
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.Message().find("not written over"), std::string::npos) << written.Message();
+    EXPECT_EQ(*Base::Files::ReadAll(dir / "save.dat"), damaged);
+}
+
+TEST_F(SaveFacilityTest, AWriteClearsTheTemporariesThatInterruptedWritesLeft) {
+    ASSERT_TRUE(facility.WriteBytes(Payload("first")));
+    ASSERT_TRUE(facility.WriteBytes(Payload("second")));
+    // What a kill between the temporary's write and its rename leaves, for the file and its copy.
+    for (std::string name : {"save.dat.tmp31337-0", "save.dat.tmp31337-1", "save.dat.bak.tmp31337-2"})
+        ASSERT_TRUE(Base::Files::WriteAtomic(dir / name, std::string_view("half")));
+    ASSERT_TRUE(Base::Files::WriteAtomic(dir / "gt.sav.tmp31337-3", std::string_view("half")));
+    ASSERT_TRUE(facility.WriteBytes(Payload("third")));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    // Another file's temporaries wait for that file's next write.
+    EXPECT_EQ(names, (std::vector<std::string>{"gt.sav.tmp31337-3", "save.dat", "save.dat.bak"}));
 }
 
 TEST_F(SaveFacilityTest, UnframeRefusesEveryCutOfAFrame) {

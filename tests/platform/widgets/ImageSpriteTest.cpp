@@ -30,10 +30,7 @@ protected:
             {"name": "panel", "rect": [0, 0, 8, 8], "border": {"left": 2, "bottom": 2, "right": 2, "top": 2}}]})";
         Write("SpriteAtlas/UI.spriteatlas", std::vector<std::uint8_t>(atlas.begin(), atlas.end()));
     }
-    ~ImageSpriteTest() override {
-        Engine::SpriteAtlasManager::AtlasRequested().Clear();
-        Engine::Assets::ClearCache();
-    }
+    ~ImageSpriteTest() override { Engine::Assets::ClearCache(); }
 
     void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
         ASSERT_TRUE(Base::Files::WriteAtomic(dataDir.Path() / "resources" / path, bytes));

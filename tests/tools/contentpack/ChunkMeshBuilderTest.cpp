@@ -62,7 +62,8 @@ TEST(ChunkMeshBuilderTest, EveryOpenSideIsAFaceWoundClockwiseFromOutside) {
         EXPECT_EQ(mesh.Uv()[s + 2], Engine::Vector2(1, 1));
         EXPECT_EQ(mesh.Uv()[s + 3], Engine::Vector2(1, 0));
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(mesh.Numbers()[s + k], 3.0f);  // palette index 2, shown as colour 3
+            // The model's colour 2 is the only one used: it becomes colour 0, shown as 1.
+            EXPECT_EQ(mesh.Numbers()[s + k], 1.0f);
             EXPECT_EQ(mesh.Colors()[s + k], m.palette[2].ToColor());
         }
     }
@@ -89,6 +90,25 @@ TEST(ChunkMeshBuilderTest, SidesBetweenVoxelsAndHiddenVoxelsAreLeftOut) {
         const auto& a = cube->voxels[i - 1];
         const auto& b = cube->voxels[i];
         EXPECT_LT(std::make_tuple(a.y, a.z, a.x), std::make_tuple(b.y, b.z, b.x));
+    }
+}
+
+TEST(ChunkMeshBuilderTest, ColoursThatNoVisibleVoxelUsesLeaveThePalette) {
+    // A 3 x 3 x 3 block in colours 0 and 2 whose hidden centre alone has colour 1; colour 3 is not used.
+    VoxelModel m = Solid(3, 3, 3, 4);
+    for (auto& c : m.cells)
+        c.paletteIndex = c.x == 1 && c.y == 1 && c.z == 1 ? 1 : (c.x == 0 ? 2 : 0);
+    std::string error;
+    auto built = ChunkMeshBuilder::Build(m, error);
+    ASSERT_TRUE(built) << error;
+    EXPECT_EQ(built->palette, (std::vector<Color32>{m.palette[0], m.palette[2]}));
+    const Engine::Mesh& mesh = *built->chunks[0];
+    for (const auto& v : built->voxels) {
+        const int expected = v.x == 0 ? 1 : 0;  // colour 2 moved down to 1
+        EXPECT_EQ(v.paletteIndex, expected);
+        const std::uint16_t first = v.meshVertexStartIndices[0];
+        EXPECT_EQ(mesh.Numbers()[first], static_cast<float>(expected + 1));
+        EXPECT_EQ(mesh.Colors()[first], built->palette[static_cast<std::size_t>(expected)].ToColor());
     }
 }
 

@@ -51,14 +51,14 @@ TEST_P(SpriteAtlasPackTest, PlacesEveryPictureApartOrRefusesTheSet) {
         input.picture = Picture(c.pictures[i].width, c.pictures[i].height, std::uint8_t(i + 1));
         inputs.push_back(std::move(input));
     }
-    std::string error;
-    auto packed = SpriteAtlasPacker::Pack(inputs, {c.maxPageSize, c.padding}, error);
+    auto result = SpriteAtlasPacker::Pack(inputs, {c.maxPageSize, c.padding});
     if (c.pageWidth == 0) {
-        ASSERT_FALSE(packed);
-        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        ASSERT_FALSE(result);
+        EXPECT_NE(result.Message().find(c.error), std::string::npos) << result.Message();
         return;
     }
-    ASSERT_TRUE(packed) << error;
+    ASSERT_TRUE(result) << result.Message();
+    const SpriteAtlasPacker::Packed* packed = &result.Value();
     EXPECT_EQ(packed->page.Width(), c.pageWidth);
     EXPECT_EQ(packed->page.Height(), c.pageHeight);
     ASSERT_EQ(packed->sprites.size(), inputs.size());
@@ -134,9 +134,9 @@ TEST(SpriteAtlasPackerTest, RefusesBadInputsWithTheirName) {
         {input("a", Picture(4, 4, 1)), input("frame", Picture(8, 8, 2), 5, 4), "'frame': border is larger"},
     };
     for (const Bad& c : cases) {
-        std::string error;
-        EXPECT_FALSE(SpriteAtlasPacker::Pack({c.a, c.b}, {}, error));
-        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        auto packed = SpriteAtlasPacker::Pack({c.a, c.b}, {});
+        EXPECT_FALSE(packed);
+        EXPECT_NE(packed.Message().find(c.error), std::string::npos) << packed.Message();
     }
 }
 
@@ -146,9 +146,9 @@ TEST(SpriteAtlasPackerTest, TransparentPixelsTakeTheColourBesideThemSoEdgesDoNot
     SpriteAtlasPacker::Input input;
     input.name = "soft";
     input.picture = picture;
-    std::string error;
-    auto packed = SpriteAtlasPacker::Pack({input}, {2048, 2}, error);
-    ASSERT_TRUE(packed) << error;
+    auto result = SpriteAtlasPacker::Pack({input}, {2048, 2});
+    ASSERT_TRUE(result) << result.Message();
+    const SpriteAtlasPacker::Packed* packed = &result.Value();
     const auto& at = packed->sprites[0];
     EXPECT_EQ(packed->page.At(at.x + 1, at.y), Engine::Color32(200, 100, 50, 0));
     EXPECT_EQ(packed->page.At(at.x + 3, at.y), Engine::Color32(200, 100, 50, 0));

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/base/ByteReader.h"
 #include "tools/contentpack/VoxFile.h"
 
@@ -62,6 +67,53 @@ std::vector<std::uint8_t> PaletteChunk() {
     return rgba;
 }
 
+/// A dictionary of the scene chunks: Int32 count, then each key and value as Int32 length and bytes.
+void WriteDict(Base::ByteWriter& w, const std::vector<std::pair<std::string, std::string>>& pairs) {
+    w.WriteUInt32(static_cast<std::uint32_t>(pairs.size()));
+    for (const auto& [key, value] : pairs) {
+        w.WriteUInt32(static_cast<std::uint32_t>(key.size()));
+        w.WriteString(key);
+        w.WriteUInt32(static_cast<std::uint32_t>(value.size()));
+        w.WriteString(value);
+    }
+}
+
+/// A transform node with one frame, turned by `rotation` when it is given.
+std::vector<std::uint8_t> TransformChunk(int id, int child, std::optional<std::string> rotation = {}) {
+    Base::ByteWriter w;
+    w.WriteInt32(id);
+    WriteDict(w, {});
+    w.WriteInt32(child);
+    w.WriteInt32(-1);
+    w.WriteInt32(0);
+    w.WriteUInt32(1);
+    if (rotation)
+        WriteDict(w, {{"_t", "0 0 4"}, {"_r", *rotation}});
+    else
+        WriteDict(w, {});
+    return w.Take();
+}
+
+std::vector<std::uint8_t> GroupChunk(int id, const std::vector<int>& children) {
+    Base::ByteWriter w;
+    w.WriteInt32(id);
+    WriteDict(w, {});
+    w.WriteUInt32(static_cast<std::uint32_t>(children.size()));
+    for (int c : children)
+        w.WriteInt32(c);
+    return w.Take();
+}
+
+std::vector<std::uint8_t> ShapeChunk(int id, int model) {
+    Base::ByteWriter w;
+    w.WriteInt32(id);
+    WriteDict(w, {});
+    w.WriteUInt32(1);
+    w.WriteInt32(model);
+    WriteDict(w, {});
+    return w.Take();
+}
+
 TEST(VoxFileTest, WrittenModelsReadBackWithZUpMappedToY) {
     const VoxelModel m = Sample();
     const auto bytes = VoxFile::Write(m);
@@ -90,7 +142,9 @@ TEST(VoxFileTest, WrittenModelsReadBackWithZUpMappedToY) {
 TEST(VoxFileTest, ThePaletteKeepsOnlyTheUsedColoursInColourIndexOrder) {
     const auto bytes = FileOf({{"SIZE", SizeChunk(2, 2, 2)},
                                {"XYZI", VoxelsChunk({{0, 0, 0, 200}, {1, 0, 0, 3}, {1, 1, 1, 200}})},
-                               {"nTRN", {1, 2, 3}},
+                               {"nTRN", TransformChunk(0, 1)},
+                               {"nSHP", ShapeChunk(1, 0)},
+                               {"LAYR", {1, 2, 3}},
                                {"RGBA", PaletteChunk()}});
     std::string error;
     auto m = VoxFile::Read(bytes, error);
@@ -100,6 +154,74 @@ TEST(VoxFileTest, ThePaletteKeepsOnlyTheUsedColoursInColourIndexOrder) {
     EXPECT_EQ(m->cells[0].paletteIndex, 1);
     EXPECT_EQ(m->cells[1].paletteIndex, 0);
     EXPECT_EQ(m->cells[2].y, 1);
+}
+
+TEST(VoxFileTest, AFileWithoutAPaletteUsesTheFormatsDefaultPalette) {
+    const auto bytes =
+        FileOf({{"SIZE", SizeChunk(5, 1, 1)},
+                {"XYZI",
+                 VoxelsChunk({{0, 0, 0, 1}, {1, 0, 0, 2}, {2, 0, 0, 215}, {3, 0, 0, 216}, {4, 0, 0, 255}})}});
+    std::string error;
+    auto m = VoxFile::Read(bytes, error);
+    ASSERT_TRUE(m) << error;
+    // White, the cube's next step of blue, its last entry, the first of the red ramp, the last grey.
+    EXPECT_EQ(m->palette, (std::vector<Color32>{Color32(255, 255, 255, 255), Color32(255, 255, 204, 255),
+                                                Color32(0, 0, 51, 255), Color32(238, 0, 0, 255),
+                                                Color32(17, 17, 17, 255)}));
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(m->cells[i].paletteIndex, i);
+}
+
+TEST(VoxFileTest, TheScenesRotationTurnsTheModel) {
+    // Three voxels on a 3 x 2 x 1 model (the file's axes, z up): colour 1 at the origin, 2 along x, 3
+    // along y.
+    const auto voxels = VoxelsChunk({{0, 0, 0, 1}, {2, 0, 0, 2}, {0, 1, 0, 3}});
+    struct Expected {
+        int sizeX, sizeY, sizeZ;
+        std::vector<std::array<int, 3>> cells;  // engine x, y, z of colours 1, 2, 3
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::vector<std::uint8_t>>> scene;
+        Expected expected;
+    };
+    // Rotation byte 17: x' = -y, y' = x, z' = z, a quarter turn about the up axis.
+    const std::vector<Case> cases = {
+        {"no scene", {}, {3, 1, 2, {{0, 0, 0}, {2, 0, 0}, {0, 0, 1}}}},
+        {"a quarter turn",
+         {{"nTRN", TransformChunk(0, 1)},
+          {"nGRP", GroupChunk(1, {2})},
+          {"nTRN", TransformChunk(2, 3, "17")},
+          {"nSHP", ShapeChunk(3, 0)}},
+         {2, 1, 3, {{1, 0, 0}, {1, 0, 2}, {0, 0, 0}}}},
+        {"two quarter turns, one above the other",
+         {{"nTRN", TransformChunk(0, 1, "17")},
+          {"nGRP", GroupChunk(1, {2})},
+          {"nTRN", TransformChunk(2, 3, "17")},
+          {"nSHP", ShapeChunk(3, 0)}},
+         {3, 1, 2, {{2, 0, 1}, {0, 0, 1}, {2, 0, 0}}}},
+        // Byte 1 swaps x and y with every sign positive: a mirror.
+        {"a mirror",
+         {{"nTRN", TransformChunk(0, 1, "1")}, {"nSHP", ShapeChunk(1, 0)}},
+         {2, 1, 3, {{0, 0, 0}, {0, 0, 2}, {1, 0, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<std::string, std::vector<std::uint8_t>>> chunks = {{"SIZE", SizeChunk(3, 2, 1)},
+                                                                                 {"XYZI", voxels}};
+        chunks.insert(chunks.end(), c.scene.begin(), c.scene.end());
+        std::string error;
+        auto m = VoxFile::Read(FileOf(chunks), error);
+        ASSERT_TRUE(m) << error;
+        EXPECT_EQ(std::vector<int>({m->sizeX, m->sizeY, m->sizeZ}),
+                  std::vector<int>({c.expected.sizeX, c.expected.sizeY, c.expected.sizeZ}));
+        ASSERT_EQ(m->cells.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& cell = m->cells[i];
+            EXPECT_EQ((std::array<int, 3>{cell.x, cell.y, cell.z}), c.expected.cells[cell.paletteIndex])
+                << "colour " << cell.paletteIndex + 1;
+        }
+    }
 }
 
 TEST(VoxFileTest, FilesOutsideWhatTheImporterTakesAreRefused) {
@@ -116,7 +238,28 @@ TEST(VoxFileTest, FilesOutsideWhatTheImporterTakesAreRefused) {
         {"a chunk longer than the file", lying},
         {"two models",
          FileOf({{"SIZE", size}, {"XYZI", one}, {"SIZE", size}, {"XYZI", one}, {"RGBA", rgba}})},
-        {"no palette", FileOf({{"SIZE", size}, {"XYZI", one}})},
+        {"a truncated transform node", FileOf({{"SIZE", size}, {"XYZI", one}, {"nTRN", {1, 2, 3}}})},
+        {"a rotation that names no rotation", FileOf({{"SIZE", size},
+                                                      {"XYZI", one},
+                                                      {"nTRN", TransformChunk(0, 1, "5")},
+                                                      {"nSHP", ShapeChunk(1, 0)}})},
+        {"a rotation that is no number", FileOf({{"SIZE", size},
+                                                 {"XYZI", one},
+                                                 {"nTRN", TransformChunk(0, 1, "x")},
+                                                 {"nSHP", ShapeChunk(1, 0)}})},
+        {"the model shown twice", FileOf({{"SIZE", size},
+                                          {"XYZI", one},
+                                          {"nTRN", TransformChunk(0, 1)},
+                                          {"nGRP", GroupChunk(1, {2, 4})},
+                                          {"nTRN", TransformChunk(2, 3)},
+                                          {"nSHP", ShapeChunk(3, 0)},
+                                          {"nTRN", TransformChunk(4, 5, "17")},
+                                          {"nSHP", ShapeChunk(5, 0)}})},
+        {"a scene that loops", FileOf({{"SIZE", size},
+                                       {"XYZI", one},
+                                       {"nTRN", TransformChunk(0, 1)},
+                                       {"nGRP", GroupChunk(1, {0, 2})},
+                                       {"nSHP", ShapeChunk(2, 0)}})},
         {"no voxels", FileOf({{"SIZE", size}, {"RGBA", rgba}})},
         {"voxels before size", FileOf({{"XYZI", one}, {"SIZE", size}, {"RGBA", rgba}})},
         {"voxel outside", FileOf({{"SIZE", size}, {"XYZI", VoxelsChunk({{2, 0, 0, 1}})}, {"RGBA", rgba}})},
