@@ -228,6 +228,25 @@ TEST_F(DioramaEventSystemTest, AnEventWhoseWorldIsUnloadedStartsNoFurtherStep) {
     EXPECT_EQ(ProbeSequence::Calls("Play"), (Strings{"A Play"}));
 }
 
+// An object's completion event runs on the game client too: leaving the diorama during it leaves its
+// later steps unplayed, and the routine that waits on it goes on without touching the unloaded world.
+TEST_F(DioramaEventSystemTest, AnObjectsEventWhoseWorldIsUnloadedEndsWithoutItsLaterSteps) {
+    auto json = BaseScene(Row(2));
+    AddList(json, "coloringObjectCompleteEventSteps",
+            {Step("Focus", {{"Duration", 1}}, {Probe("A")}), Step("Bloom", {{"Duration", 1}}, {Probe("B")})});
+    ASSERT_TRUE(Load(json));
+    double endedAt = -1.0;
+    Engine::Coroutine event = Host()->StartCoroutine(
+        Timed(world->PlayObjectColoringFirstCompleteEvent(Find("World/Objects/Obj1")), endedAt));
+    EXPECT_EQ(ProbeSequence::Calls("Play"), (Strings{"A Play on Obj1"}));
+    Tick(2, Dt);
+    ASSERT_TRUE(Engine::SceneManager::UnloadSceneAsync(scene));
+    Tick(20, Dt);
+    EXPECT_EQ(ProbeSequence::Calls("Play").size(), 1u);
+    EXPECT_FALSE(event.IsRunning());
+    EXPECT_GE(endedAt, 0.0);
+}
+
 // Confirming the completion view while the event still plays ends it: the steps not started yet never
 // start, so nothing they would show is left over the main view.
 TEST_F(DioramaEventSystemTest, EndingAnEventCancelsTheStepsNotYetStartedBeforeTheSequencesHearIt) {

@@ -130,7 +130,7 @@ TEST_F(DioramaSceneValidatorTest, EachProblemIsNamedInOneLogLine) {
         for (const std::string& p : problems)
             found = found || p == std::string("Diorama scene 'Fixture': ") + c.expected;
         EXPECT_TRUE(found) << c.what << ": " << problems.front();
-        EXPECT_TRUE(log.Contains(Base::LogLevel::Error, c.expected)) << c.what;
+        EXPECT_TRUE(log.Contains(Base::LogLevel::Warning, c.expected)) << c.what;
         Engine::Object::Destroy(scene->GetRootGameObjects().front());
         Tick();
     }
@@ -141,10 +141,10 @@ TEST_F(DioramaSceneValidatorTest, BindingTheWorldRunsItWhenSwitchedOn) {
     ObjectInfo(json).erase("NotColoredMaterial");
     DioramaSceneValidator::SetEnabled(true);
     ASSERT_TRUE(Load(json));
-    EXPECT_FALSE(log.Contains(Base::LogLevel::Error, "NotColoredMaterial"));
+    EXPECT_FALSE(log.Contains(Base::LogLevel::Warning, "NotColoredMaterial"));
     world->Initialize(100034);
-    EXPECT_TRUE(
-        log.Contains(Base::LogLevel::Error, "Diorama scene 'Fixture': the world has no NotColoredMaterial"));
+    EXPECT_TRUE(log.Contains(Base::LogLevel::Warning,
+                             "Diorama scene 'Fixture': the world has no NotColoredMaterial"));
 }
 
 }  // namespace
