@@ -11,6 +11,26 @@ namespace Touch {
 
 REGISTER_COMPONENT(CameraZoom)
 
+void CameraZoom::SetZoom(float zoom) {
+    zoom_ = zoom;
+    Apply();
+}
+
+void CameraZoom::SetZoomMin(float zoom) {
+    zoomMin_ = zoom;
+    Apply();
+}
+
+void CameraZoom::SetZoomMax(float zoom) {
+    zoomMax_ = zoom;
+    Apply();
+}
+
+void CameraZoom::SetClamp(bool clamp) {
+    clamp_ = clamp;
+    Apply();
+}
+
 Engine::Camera* CameraZoom::Camera() {
     if (!camera_)
         camera_ = GetComponent<Engine::Camera>();
@@ -19,6 +39,7 @@ Engine::Camera* CameraZoom::Camera() {
 
 void CameraZoom::SetCamera(Engine::Camera* camera) {
     camera_ = camera;
+    Apply();
 }
 
 MultiFingerGesture* CameraZoom::Gesture() {

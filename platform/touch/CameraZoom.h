@@ -11,20 +11,20 @@ namespace Touch {
 
 class MultiFingerGesture;
 
-/// Pinch zoom of a camera. Every frame (late, after everything that writes the zoom in the frame) it
-/// multiplies the zoom by its gesture's pinch ratio (fingers closing, or the wheel turned back, zoom out),
-/// keeps it within its minimum and maximum when clamping is on, and applies it to the camera: as the
-/// orthographic size of an orthographic camera, else as the field of view in degrees.
+/// Pinch zoom of a camera. The zoom, kept within its minimum and maximum when clamping is on, is applied to
+/// the camera whenever it changes: as the orthographic size of an orthographic camera, else as the field of
+/// view in degrees. Once per frame (late, after what else moves the rig in the frame) it multiplies the zoom
+/// by its gesture's pinch ratio (fingers closing, or the wheel turned back, zoom out).
 class CameraZoom : public Engine::Component {
 public:
     float Zoom() const { return zoom_; }
-    void SetZoom(float zoom) { zoom_ = zoom; }
+    void SetZoom(float zoom);
     float ZoomMin() const { return zoomMin_; }
-    void SetZoomMin(float zoom) { zoomMin_ = zoom; }
+    void SetZoomMin(float zoom);
     float ZoomMax() const { return zoomMax_; }
-    void SetZoomMax(float zoom) { zoomMax_ = zoom; }
+    void SetZoomMax(float zoom);
     bool Clamp() const { return clamp_; }
-    void SetClamp(bool clamp) { clamp_ = clamp; }
+    void SetClamp(bool clamp);
 
     /// The camera it drives; the one on its own object when none is set.
     Engine::Camera* Camera();

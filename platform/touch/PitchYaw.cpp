@@ -12,14 +12,36 @@ namespace Touch {
 
 REGISTER_COMPONENT(PitchYaw)
 
+void PitchYaw::SetPitch(float degrees) {
+    pitch_ = degrees;
+    Apply();
+}
+
+void PitchYaw::SetYaw(float degrees) {
+    yaw_ = degrees;
+    Apply();
+}
+
+void PitchYaw::SetClampPitch(bool clamp) {
+    clampPitch_ = clamp;
+    Apply();
+}
+
+void PitchYaw::SetClampYaw(bool clamp) {
+    clampYaw_ = clamp;
+    Apply();
+}
+
 void PitchYaw::SetPitchLimits(float min, float max) {
     pitchMin_ = std::min(min, max);
     pitchMax_ = std::max(min, max);
+    Apply();
 }
 
 void PitchYaw::SetYawLimits(float min, float max) {
     yawMin_ = std::min(min, max);
     yawMax_ = std::max(min, max);
+    Apply();
 }
 
 MultiFingerGesture* PitchYaw::Gesture() {
@@ -64,12 +86,14 @@ void PitchYaw::Deserialize(Engine::FieldReader& fields) {
     float min = pitchMin_, max = pitchMax_;
     fields.Read("pitchMin", min);
     fields.Read("pitchMax", max);
-    SetPitchLimits(min, max);
+    pitchMin_ = std::min(min, max);
+    pitchMax_ = std::max(min, max);
     min = yawMin_;
     max = yawMax_;
     fields.Read("yawMin", min);
     fields.Read("yawMax", max);
-    SetYawLimits(min, max);
+    yawMin_ = std::min(min, max);
+    yawMax_ = std::max(min, max);
     fields.Read("pitchSensitivity", pitchSensitivity_);
     fields.Read("yawSensitivity", yawSensitivity_);
     fields.Read("requiredFingerCount", requiredFingerCount_);

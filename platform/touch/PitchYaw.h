@@ -7,24 +7,24 @@ namespace Touch {
 
 class MultiFingerGesture;
 
-/// Turns its object by two angles in degrees: pitch about x and yaw about y, set as the local rotation every
-/// frame (late, after everything that writes the angles in the frame). A drag with exactly the required
-/// number of fingers of its gesture component changes them (sideways: yaw, up and down: pitch); with
-/// clamping on, each angle is kept within its limits every frame.
+/// Turns its object by two angles in degrees: pitch about x and yaw about y, set as its local rotation
+/// whenever they change, so the rotation always shows the angles. Once per frame (late, after what else
+/// moves the rig in the frame) a drag with exactly the required number of fingers of its gesture component
+/// changes them (sideways: yaw, up and down: pitch); with clamping on, each angle is kept within its limits.
 class PitchYaw : public Engine::Component {
 public:
     float Pitch() const { return pitch_; }
-    void SetPitch(float degrees) { pitch_ = degrees; }
+    void SetPitch(float degrees);
     float Yaw() const { return yaw_; }
-    void SetYaw(float degrees) { yaw_ = degrees; }
+    void SetYaw(float degrees);
 
     bool ClampPitch() const { return clampPitch_; }
-    void SetClampPitch(bool clamp) { clampPitch_ = clamp; }
+    void SetClampPitch(bool clamp);
     float PitchMin() const { return pitchMin_; }
     float PitchMax() const { return pitchMax_; }
     void SetPitchLimits(float min, float max);
     bool ClampYaw() const { return clampYaw_; }
-    void SetClampYaw(bool clamp) { clampYaw_ = clamp; }
+    void SetClampYaw(bool clamp);
     float YawMin() const { return yawMin_; }
     float YawMax() const { return yawMax_; }
     void SetYawLimits(float min, float max);

@@ -147,8 +147,10 @@ TEST_F(CameraRigTest, PinchAndWheelScaleTheZoomWithinItsLimits) {
     zoom->SetZoom(30.0f);
     Tick();
     EXPECT_FLOAT_EQ(camera->FieldOfView(), 30.0f);
-    zoom->SetZoom(2.0f);
+    zoom->SetZoom(2.0f);  // clamped as it is written
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 5.0f);
     zoom->SetClamp(false);
+    zoom->SetZoom(2.0f);
     Tick();
     EXPECT_FLOAT_EQ(camera->FieldOfView(), 2.0f);
 }
