@@ -126,6 +126,9 @@ std::optional<std::vector<std::uint8_t>> Encryption::FromBase64(std::string_view
                 return std::nullopt;
             group = (group << 6) | static_cast<std::uint32_t>(sextet);
         }
+        // Bits past the last byte must be zero, so each byte string has one text.
+        if ((padding == 1 && (group & 0xFF) != 0) || (padding == 2 && (group & 0xFFFF) != 0))
+            return std::nullopt;
         bytes.push_back(static_cast<std::uint8_t>(group >> 16));
         if (padding < 2)
             bytes.push_back(static_cast<std::uint8_t>(group >> 8));

@@ -28,6 +28,7 @@
 #include "tools/contentpack/ChunkMeshBuilder.h"
 #include "tools/contentpack/ColoringObjectTemplateWriter.h"
 #include "tools/contentpack/ManifestWriter.h"
+#include "tools/contentpack/SpriteAtlasPacker.h"
 #include "tools/contentpack/TableCompiler.h"
 #include "tools/contentpack/VoxFile.h"
 
@@ -40,7 +41,7 @@ using Base::Status;
 constexpr const char* TableBundleName = "table";
 constexpr const char* MessageTableAsset =
     "DynamicAssets/Bundle000_Table/LocalizationTable/BrimlowDioramaStringTable.txt";
-constexpr const char* MessageTableSource = "localization/BrimlowDioramaStringTable.txt";
+constexpr const char* MessageTableSource = "tables/LocalizationTable/BrimlowDioramaStringTable.txt";
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -390,28 +391,90 @@ Status PlanScenes(const ContentPacker::Options& options, const Sources& sources,
     return Status::Ok();
 }
 
-/// Every path the tables name is held by a bundle (the scenes once they are built).
-Status CheckTablePaths(const Sources& sources, const Plan& plan, bool scenesBuilt,
-                       ContentPacker::Report& report) {
-    bool thumbnailsMissing = false;
+/// The sprites each thumbnail atlas of the tables must hold, by atlas path.
+std::map<std::string, std::set<std::string>> ThumbnailSprites(const Sources& sources) {
+    std::map<std::string, std::set<std::string>> atlases;
+    auto add = [&](const std::string& atlas, const std::string& sprite) {
+        if (!atlas.empty())
+            atlases[atlas].insert(sprite);
+    };
+    for (const DioramaTable& diorama : sources.dioramas) {
+        add(diorama.ColoredThumbAtlasPath, diorama.ColoredThumbSpriteName);
+        add(diorama.NotColoredThumbAtlasPath, diorama.NotColoredThumbSpriteName);
+    }
+    for (const ColoringObjectTable& object : sources.objects) {
+        add(object.ThumbSpriteAtlasPath, object.ThumbCompleteSpriteName);
+        add(object.ThumbSpriteAtlasPath, object.ThumbIncompleteSpriteName);
+    }
+    return atlases;
+}
+
+/// Packs each thumbnail atlas into the bundle named after its folder; none at all is allowed (they are left
+/// out), some but not all is not.
+Status PlanThumbnails(const ContentPacker::Options& options, const Sources& sources, const Scratch& scratch,
+                      Plan& plan, ContentPacker::Report& report, bool& thumbnailsBuilt) {
+    std::map<std::string, std::set<std::string>> atlases = ThumbnailSprites(sources);
+    std::error_code ec;
+    std::vector<std::string> missing;
+    for (const auto& [atlas, sprites] : atlases) {
+        if (!Bundles::SafePath::IsSafeRelativePath(atlas) || FolderOf(atlas).empty())
+            return Status::Fail("the thumbnail atlas path '" + atlas +
+                                "' is not a safe asset path in a folder");
+        if (!fs::is_directory(options.thumbnails / atlas, ec))
+            missing.push_back(atlas);
+    }
+    thumbnailsBuilt = missing.size() < atlases.size();
+    if (!thumbnailsBuilt) {
+        report.warnings.push_back("no thumbnail pictures under " + options.thumbnails.string() +
+                                  " yet: the thumbnail atlases are left out");
+        return Status::Ok();
+    }
+    if (!missing.empty())
+        return Status::Fail("the thumbnail atlas '" + missing.front() + "' has no folder under " +
+                            options.thumbnails.string());
+    for (const auto& [atlas, sprites] : atlases) {
+        for (const std::string& sprite : sprites) {
+            if (!fs::is_regular_file(options.thumbnails / atlas / (sprite + ".png"), ec))
+                return Status::Fail("the thumbnail atlas '" + atlas + "' has no picture of the sprite '" +
+                                    sprite + "'");
+        }
+        const std::string file = Engine::SpriteAtlas::FileFor(atlas);
+        std::string page = fs::path(file).replace_extension(".png").generic_string();
+        if (Status packed = SpriteAtlasPacker::BuildFolder(options.thumbnails / atlas,
+                                                           scratch.Path() / "thumbnails" / file, {});
+            !packed)
+            return Status::Fail("thumbnail atlas '" + atlas + "': " + packed.Message());
+        PlannedBundle& bundle = plan.Bundle(Lower(fs::path(FolderOf(atlas)).filename().string()));
+        for (const std::string& asset : {file, page}) {
+            auto bytes = ReadFile(scratch.Path() / "thumbnails" / asset);
+            if (!bytes)
+                return bytes.GetStatus();
+            bundle.assets.push_back({asset, std::move(bytes).Value()});
+        }
+    }
+    return Status::Ok();
+}
+
+/// Every path the tables name is held by a bundle (the scenes and thumbnails once they are built).
+Status CheckTablePaths(const Sources& sources, const Plan& plan, bool scenesBuilt, bool thumbnailsBuilt) {
     for (const DioramaTable& diorama : sources.dioramas) {
         std::string where = "DioramaTable row " + std::to_string(diorama.Id);
         if (!plan.Has(Lower(diorama.ColoringObjectAssetBundleName)))
             return Status::Fail(where + ": no bundle '" + Lower(diorama.ColoringObjectAssetBundleName) + "'");
         if (scenesBuilt && !plan.HolderOf(Engine::Template::FileFor(diorama.SceneFilePath)))
             return Status::Fail(where + ": no bundle holds the scene '" + diorama.SceneFilePath + "'");
-        for (const std::string& atlas : {diorama.ColoredThumbAtlasPath, diorama.NotColoredThumbAtlasPath})
-            thumbnailsMissing |= !atlas.empty() && !plan.HolderOf(Engine::SpriteAtlas::FileFor(atlas));
     }
     for (const ColoringObjectTable& object : sources.objects) {
         if (!plan.HolderOf(Engine::Template::FileFor(object.ObjectTemplateFilePath)))
             return Status::Fail("ColoringObjectTable row " + std::to_string(object.Id) +
                                 ": no bundle holds '" + object.ObjectTemplateFilePath + "'");
-        thumbnailsMissing |= !object.ThumbSpriteAtlasPath.empty() &&
-                             !plan.HolderOf(Engine::SpriteAtlas::FileFor(object.ThumbSpriteAtlasPath));
     }
-    if (thumbnailsMissing)
-        report.warnings.push_back("the thumbnail atlases the tables name are not built yet");
+    if (thumbnailsBuilt) {
+        for (const auto& [atlas, sprites] : ThumbnailSprites(sources)) {
+            if (!plan.HolderOf(Engine::SpriteAtlas::FileFor(atlas)))
+                return Status::Fail("no bundle holds the thumbnail atlas '" + atlas + "'");
+        }
+    }
     return Status::Ok();
 }
 
@@ -457,6 +520,8 @@ Base::Status ContentPacker::Pack(const Options& given, Report* reportOut) {
     Options options = given;
     if (options.appVersion.empty())
         options.appVersion = Content::Startup::VersionInfo::version;
+    if (options.thumbnails.empty())
+        options.thumbnails = options.content / "thumbnails";
     Report report;
     Sources sources;
     for (auto step : {ReadPatchInfo, ReadTables, ReadMessageTable}) {
@@ -469,15 +534,18 @@ Base::Status ContentPacker::Pack(const Options& given, Report* reportOut) {
     Scratch scratch;
     Plan plan;
     bool scenesBuilt = false;
+    bool thumbnailsBuilt = false;
     if (Status planned = PlanTableBundle(sources, plan); !planned)
         return planned;
     if (Status planned = PlanColoringObjects(options, sources, scratch, plan); !planned)
         return planned;
     if (Status planned = PlanScenes(options, sources, plan, report, scenesBuilt); !planned)
         return planned;
+    if (Status planned = PlanThumbnails(options, sources, scratch, plan, report, thumbnailsBuilt); !planned)
+        return planned;
     if (Status indexed = plan.Index(); !indexed)
         return indexed;
-    if (Status checked = CheckTablePaths(sources, plan, scenesBuilt, report); !checked)
+    if (Status checked = CheckTablePaths(sources, plan, scenesBuilt, thumbnailsBuilt); !checked)
         return checked;
 
     using Patch::PatchManager;

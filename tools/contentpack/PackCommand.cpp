@@ -20,6 +20,8 @@ int Run(const std::vector<std::string>& args) {
                 options.tree = value;
             else if (a == "--shipped")
                 options.shipped = value;
+            else if (a == "--thumbnails")
+                options.thumbnails = value;
             else
                 options.appVersion = value;
         } else {
@@ -44,10 +46,11 @@ int Run(const std::vector<std::string>& args) {
     return 0;
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(
-    {"pack",
-     "--content <dir> --tree <dir> --shipped <dir> [--app-version <x.y.z>]  build the content-server tree",
-     Run});
+[[maybe_unused]] const bool registered =
+    RegisterCommand({"pack",
+                     "--content <dir> --tree <dir> --shipped <dir> [--thumbnails <dir>] [--app-version "
+                     "<x.y.z>]  build the content-server tree",
+                     Run});
 
 }  // namespace
 }  // namespace ContentPack

@@ -76,6 +76,7 @@ TEST(EncryptionTest, Base64IsStandardWithPadding) {
     EXPECT_EQ(Encryption::FromBase64("Zm9vYg=="), bytes("foob"));
     EXPECT_FALSE(Encryption::FromBase64("Zm9vYg="));
     EXPECT_FALSE(Encryption::FromBase64("Zm9v=g=="));
+    EXPECT_FALSE(Encryption::FromBase64("Zh=="));  // bits set past the last byte
 }
 
 }  // namespace

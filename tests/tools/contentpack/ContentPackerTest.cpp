@@ -7,6 +7,8 @@
 #include "platform/base/Files.h"
 #include "platform/bundles/Bundle.h"
 #include "platform/bundles/BundleManifest.h"
+#include "platform/engine/SpriteAtlas.h"
+#include "platform/engine/Texture2D.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -19,8 +21,8 @@ struct SampleContent {
     SampleContent() {
         const fs::path source = TestSupport::SourceDir() / "content";
         for (const char* file :
-             {"PatchInfo.json", "localization/BrimlowDioramaStringTable.txt", "tables/PlayerTable.json",
-              "tables/ItemTable.json", "tables/ThemeTable.json", "tables/PR.json"})
+             {"PatchInfo.json", "tables/LocalizationTable/BrimlowDioramaStringTable.txt",
+              "tables/PlayerTable.json", "tables/ItemTable.json", "tables/ThemeTable.json", "tables/PR.json"})
             EXPECT_TRUE(Base::Files::Copy(source / file, content / file)) << file;
         dioramas = Read(source / "tables/DioramaTable.json");
         objects = Read(source / "tables/ColoringObjectTable.json");
@@ -49,6 +51,23 @@ struct SampleContent {
         }
     }
 
+    /// A small picture per sprite of every thumbnail atlas the tables name (but the one left out).
+    void AddThumbnails(const std::string& leaveOut = "") {
+        auto picture = Engine::Texture2D(8, 8).EncodePng();
+        auto add = [&](const std::string& atlas, const std::string& sprite) {
+            if (sprite != leaveOut)
+                EXPECT_TRUE(Base::Files::WriteAtomic(thumbnails / atlas / (sprite + ".png"), picture));
+        };
+        for (const auto& row : dioramas) {
+            add(row["ColoredThumbAtlasPath"], row["ColoredThumbSpriteName"]);
+            add(row["NotColoredThumbAtlasPath"], row["NotColoredThumbSpriteName"]);
+        }
+        for (const auto& row : objects) {
+            add(row["ThumbSpriteAtlasPath"], row["ThumbCompleteSpriteName"]);
+            add(row["ThumbSpriteAtlasPath"], row["ThumbIncompleteSpriteName"]);
+        }
+    }
+
     static std::shared_ptr<const Bundles::BundleManifest> Manifest(const fs::path& file) {
         auto text = Base::Files::ReadText(file);
         EXPECT_TRUE(text) << file;
@@ -61,6 +80,7 @@ struct SampleContent {
 
     TestSupport::TempDir dir;
     fs::path content = dir / "content";
+    fs::path thumbnails = content / "thumbnails";
     fs::path tree = dir / "tree";
     fs::path shipped = dir / "shipped";
     Json dioramas, objects;
@@ -127,6 +147,30 @@ TEST_F(ContentPackerTest, TheTutorialDioramasBundlesShipWithTheirOwnManifest) {
     EXPECT_EQ(names, (std::vector<std::string>{"bundle100033_coloringobject", "bundle100033_diorama"}));
     EXPECT_EQ(served->FindBundleOfAsset("DynamicAssets/Bundle100034_Diorama/Diorama100034.json"),
               served->GetBundleInfo("bundle100034_diorama"));
+}
+
+TEST_F(ContentPackerTest, ThumbnailAtlasesGoIntoTheBundleOfTheirFolder) {
+    AddThumbnails();
+    ContentPack::ContentPacker::Report report;
+    ASSERT_TRUE(Pack(&report));
+    EXPECT_EQ(report.warnings.size(), 1u);  // only the scenes are left out
+    auto manifest = Manifest(Version() / "manifest.dat");
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->FindBundleOfAsset("DynamicAssets/Bundle100033_ColoringObject/Thumbs.spriteatlas"),
+              manifest->GetBundleInfo("bundle100033_coloringobject"));
+    EXPECT_EQ(manifest->FindBundleOfAsset("DynamicAssets/Bundle100033_ColoringObject/Thumbs.png"),
+              manifest->GetBundleInfo("bundle100033_coloringobject"));
+    EXPECT_EQ(manifest->FindBundleOfAsset("DynamicAssets/Bundle100035_Diorama/Thumbs.spriteatlas"),
+              manifest->GetBundleInfo("bundle100035_diorama"));
+    const Bundles::BundleInfo* objects = manifest->GetBundleInfo("bundle100034_coloringobject");
+    auto bundle = Bundles::Bundle::OpenFile(Version() / objects->filename, objects->name);
+    ASSERT_TRUE(bundle);
+    std::string error;
+    auto atlas = Engine::Assets::Load<Engine::SpriteAtlas>(
+        bundle.Value(), "DynamicAssets/Bundle100034_ColoringObject/Thumbs", &error);
+    ASSERT_TRUE(atlas) << error;
+    EXPECT_TRUE(atlas->GetSprite("House_complete"));
+    EXPECT_TRUE(atlas->GetSprite("Checkerboard_incomplete"));
 }
 
 TEST_F(ContentPackerTest, PackingTwiceGivesTheSameBytesAndDropsStaleFiles) {
@@ -207,9 +251,18 @@ TEST_F(ContentPackerTest, RefusesBadContentBeforeWritingAnything) {
                  std::string(R"({"VersionInfos": [{"AppVersion": "1.2.7", "ManifestVersion": "../1"}]})"));
          },
          "is not one safe path segment"},
+        {"a thumbnail atlas without its folder",
+         [](SampleContent& t) {
+             t.AddThumbnails();
+             std::filesystem::remove_all(t.thumbnails / "DynamicAssets/Bundle100035_ColoringObject");
+         },
+         "the thumbnail atlas 'DynamicAssets/Bundle100035_ColoringObject/Thumbs' has no folder"},
+        {"a thumbnail sprite without its picture",
+         [](SampleContent& t) { t.AddThumbnails("Oak_incomplete"); },
+         "has no picture of the sprite 'Oak_incomplete'"},
         {"message table without a header",
          [](SampleContent& t) {
-             Base::Files::WriteAtomic(t.content / "localization/BrimlowDioramaStringTable.txt",
+             Base::Files::WriteAtomic(t.content / "tables/LocalizationTable/BrimlowDioramaStringTable.txt",
                                       std::string("Term\tEnglish\nA\tB\n"));
          },
          "BrimlowDioramaStringTable.txt"},
