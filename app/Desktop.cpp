@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/KeyMap.h"
+#include "game/coloring/voxel/VoxelChunkShader.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
@@ -48,6 +49,10 @@ bool Desktop::Open() {
     renderer_ = std::make_shared<Render::GlRenderer>(window_->GlslVersionLine());
     if (!renderer_->IsValid())
         return false;
+    if (Base::Status added = VoxelChunkShader::AddTo(renderer_->Shaders()); !added) {
+        Base::Log::Error(added.Message());
+        return false;
+    }
     renderer_->SetCanvasPass(std::make_shared<Render::WidgetCanvasPass>());
     Engine::Loop::SetRenderer(renderer_);
     Touch::Fingers::Install();

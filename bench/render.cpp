@@ -11,7 +11,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/coloring/voxel/VoxelChunkShader.h"
+#include "game/coloring/voxel/VoxelFaceState.h"
 #include "platform/base/Files.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
@@ -67,9 +70,10 @@ Model LoadModel() {
         for (std::size_t face = 0; face + 3 < colors.size(); face += 4) {
             const int palette = static_cast<int>(std::lround(chunk->Numbers()[face])) - 1;
             for (std::size_t k = face; k < face + 4; ++k) {
-                colors[k].a = palette % 3 == 0 ? 1.0f : 0.5f;
+                colors[k].a =
+                    palette % 3 == 0 ? VoxelFaceState::ColoredAlpha : VoxelFaceState::NotColoredAlpha;
                 if (palette == 1)
-                    colors[k] = Engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+                    colors[k] = VoxelFaceState::Highlighted();
             }
         }
         chunk->SetColors(std::move(colors));
@@ -105,6 +109,13 @@ struct Stage {
             std::fprintf(stderr, "the renderer did not build\n");
             std::exit(1);
         }
+        Base::Status added = VoxelChunkShader::AddTo(
+            renderer->Shaders(), std::make_shared<Engine::DirectoryAssetSource>(
+                                     std::filesystem::path(BRIMLOW_SOURCE_DIR) / "resources", "resources"));
+        if (!added) {
+            std::fprintf(stderr, "%s\n", added.Message().c_str());
+            std::exit(1);
+        }
         model = LoadModel();
         auto* cameraObject = Engine::GameObject::Create("Camera");
         camera = cameraObject->AddComponent<Engine::Camera>();
@@ -119,7 +130,7 @@ struct Stage {
         Engine::Quaternion rotation = Engine::Quaternion::Euler(Vector3(20.0f, -30.0f, 0.0f));
         cameraObject->GetTransform()->SetPositionAndRotation(
             (model.lo + model.hi) * 0.5f - (rotation * Vector3::Forward()) * fitDistance, rotation);
-        material = std::make_shared<Engine::Material>("VoxelChunk");
+        material = std::make_shared<Engine::Material>(VoxelChunkShader::Name);
         root = Engine::GameObject::Create("Model");
         for (auto& chunk : model.chunks) {
             auto* o = Engine::GameObject::Create("Chunk", root->GetTransform());
@@ -162,7 +173,8 @@ Stage& TheStage() {
 
 // A paint in miniature: the first vertex's state flips, so the whole colour array is new to the mesh.
 void Repaint(Engine::Mesh& chunk, std::vector<Engine::Color>& colors) {
-    colors[0].a = colors[0].a == 1.0f ? 0.5f : 1.0f;
+    colors[0].a = colors[0].a == VoxelFaceState::ColoredAlpha ? VoxelFaceState::NotColoredAlpha
+                                                              : VoxelFaceState::ColoredAlpha;
     chunk.SetColors(std::span<const Engine::Color>(colors));
 }
 

@@ -1,16 +1,28 @@
 #include "platform/engine/Camera.h"
 
-#include <algorithm>
-
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
+#include "platform/engine/detail/ActiveRegistry.h"
 
 namespace Engine {
 
 REGISTER_COMPONENT(Camera)
+
+using Cameras = ActiveRegistry<Camera>;
+
+Camera::~Camera() {
+    Cameras::Remove(this, registered_);
+}
+
+void Camera::OnEnable() {
+    Cameras::Add(this, registered_);
+}
+
+void Camera::OnDisable() {
+    Cameras::Remove(this, registered_);
+}
 
 Rect Camera::PixelRect() const {
     float w = static_cast<float>(Screen::Width());
@@ -86,28 +98,34 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return position + direction * (along != 0.0f ? screen.z / along : 0.0f);
 }
 
+const std::vector<Camera*>& Camera::ActiveCameras() {
+    return Cameras::Items();
+}
+
 Camera* Camera::Main() {
-    Camera* found = nullptr;
-    World::ForEachActiveComponent([&](Component* c) {
-        if (found)
-            return;
-        if (auto* camera = dynamic_cast<Camera*>(c);
-            camera && camera->GetGameObject()->CompareTag("MainCamera")) {
-            found = camera;
-        }
-    });
-    return found;
+    for (Camera* camera : Cameras::Items()) {
+        if (camera->GetGameObject()->CompareTag("MainCamera"))
+            return camera;
+    }
+    return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
-    World::ForEachActiveComponent([&](Component* c) {
-        if (auto* camera = dynamic_cast<Camera*>(c))
-            cameras.push_back(camera);
-    });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+    AllCameras(cameras);
     return cameras;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& cameras) {
+    cameras.assign(Cameras::Items().begin(), Cameras::Items().end());
+    // Insertion sort: stable without a buffer of its own, and there are only a few cameras.
+    for (std::size_t i = 1; i < cameras.size(); ++i) {
+        Camera* camera = cameras[i];
+        std::size_t j = i;
+        for (; j > 0 && cameras[j - 1]->depth_ > camera->depth_; --j)
+            cameras[j] = cameras[j - 1];
+        cameras[j] = camera;
+    }
 }
 
 void Camera::Deserialize(FieldReader& fields) {

@@ -14,6 +14,8 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 /// the distance from the camera.
 class Camera : public Component {
 public:
+    ~Camera() override;
+
     bool Orthographic() const { return orthographic_; }
     void SetOrthographic(bool v) { orthographic_ = v; }
     float OrthographicSize() const { return orthographicSize_; }
@@ -51,12 +53,19 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
 
-    /// The first enabled camera tagged "MainCamera" on an active object, or null.
+    /// The enabled cameras on active objects, in the order they became so (kept by OnEnable and OnDisable,
+    /// which a derived type's own hooks call).
+    static const std::vector<Camera*>& ActiveCameras();
+    /// The first of them tagged "MainCamera", or null.
     static Camera* Main();
-    /// Every enabled camera on an active object, by depth (ties in hierarchy order).
+    /// Every enabled camera on an active object, by depth (ties in the order they became so).
     static std::vector<Camera*> AllCameras();
+    /// The same into `cameras`, reusing its storage.
+    static void AllCameras(std::vector<Camera*>& cameras);
 
     void Deserialize(FieldReader& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool orthographic_ = false;
@@ -69,6 +78,7 @@ private:
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     Color background_{0.19f, 0.30f, 0.47f, 0.0f};
     int cullingMask_ = -1;
+    bool registered_ = false;
 };
 
 }  // namespace Engine

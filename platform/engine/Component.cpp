@@ -3,13 +3,17 @@
 #include "platform/base/Log.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
+#include "platform/engine/detail/RoutineScheduler.h"
+#include "platform/engine/detail/World.h"
 
 namespace Engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // One that dies without its teardown hooks leaves no entry behind in the frame's hook lists.
+    if (updateSlot_ >= 0 || lateUpdateSlot_ >= 0)
+        World::Unlist(this);
+}
 
 Transform* Component::GetTransform() const {
     return gameObject_ ? gameObject_->GetTransform() : nullptr;

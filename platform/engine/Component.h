@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/FrameHooks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -17,7 +18,8 @@ class FieldReader;
 /// `OnEnable`/`OnDisable` as the component becomes active-and-enabled or stops being so, `Start` before the
 /// first `Update`, `Update` and `LateUpdate` once per frame, `OnDestroy` when it is destroyed, and the
 /// application pause and quit hooks. Inactive objects get no hooks. An exception leaving a hook is logged as
-/// an error and goes no further.
+/// an error and goes no further. Update and LateUpdate are called only on components whose type overrides
+/// them (see FrameHooks).
 class Component : public Object {
 public:
     Component() = default;
@@ -71,6 +73,9 @@ private:
     friend class ComponentRegistry;
     GameObject* gameObject_ = nullptr;
     std::string typeName_;
+    FrameHooks frameHooks_;
+    int updateSlot_ = -1;  // places in the frame's hook lists while active and enabled
+    int lateUpdateSlot_ = -1;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;

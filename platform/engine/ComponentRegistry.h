@@ -6,9 +6,9 @@
 #include <string_view>
 #include <typeindex>
 
-namespace Engine {
+#include "platform/engine/Component.h"
 
-class Component;
+namespace Engine {
 
 /// Component types by name, so templates can create them. Each type registers once at load time with
 /// REGISTER_COMPONENT; the name is the class name without its namespace.
@@ -19,7 +19,11 @@ public:
     static bool Register(std::string_view qualifiedName, std::type_index type, Factory factory);
     template <class T>
     static bool Register(std::string_view qualifiedName) {
-        return Register(qualifiedName, std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
+        return Register(qualifiedName, std::type_index(typeid(T)), [] {
+            std::unique_ptr<Component> component = std::make_unique<T>();
+            component->frameHooks_ = FrameHooks::Of<T>();
+            return component;
+        });
     }
 
     /// A new component of the named type (with its type name set), or null when the name is unknown.

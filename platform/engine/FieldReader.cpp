@@ -1,8 +1,8 @@
 #include "platform/engine/FieldReader.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/JsonNumber.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/detail/JsonNumber.h"
 
 namespace Engine {
 

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 
 namespace Engine {
+
+/// Every object of the loaded scenes, depth-first (scenes in load order, then the objects kept across scene
+/// changes); inactive ones too when asked. The walk stops when `visit` returns false.
+void ForEachLoadedObject(const std::function<bool(GameObject*)>& visit, bool includeInactive = false);
 
 /// Every component of type T on the objects of the loaded scenes, in hierarchy order (scenes in load
 /// order, then the objects kept across scene changes); inactive objects only when asked.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    World::ForEachObject(
+    ForEachLoadedObject(
         [&](GameObject* o) {
             for (auto& c : o->Components()) {
                 if (auto* t = dynamic_cast<T*>(c.get()))
@@ -29,7 +33,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
-    World::ForEachObject(
+    ForEachLoadedObject(
         [&](GameObject* o) {
             found = o->GetComponent<T>();
             return found == nullptr;

@@ -6,7 +6,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
+#include "platform/engine/detail/World.h"
 
 namespace Engine {
 
@@ -16,9 +16,11 @@ GameObject::GameObject(std::string name, TransformKind kind) {
     if (kind == TransformKind::Rect) {
         t = std::make_unique<RectTransform>();
         t->typeName_ = "RectTransform";
+        t->frameHooks_ = FrameHooks::Of<RectTransform>();
     } else {
         t = std::make_unique<Transform>();
         t->typeName_ = "Transform";
+        t->frameHooks_ = FrameHooks::Of<Transform>();
     }
     t->gameObject_ = this;
     transform_ = t.get();
@@ -88,6 +90,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         raw->typeName_ = ComponentRegistry::NameOf(*raw);
     components_.push_back(std::move(component));
     World::OnComponentAdded(raw);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
+    component->frameHooks_ = hooks;
+    Attach(std::move(component));
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {

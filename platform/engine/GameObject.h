@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/FrameHooks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 
@@ -51,7 +52,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), FrameHooks::Of<T>());
         return raw;
     }
     /// Adds a component by its registered type name; null (and an error line) when the name is unknown.
@@ -116,6 +117,7 @@ private:
     GameObject(std::string name, TransformKind kind);
     void SetActiveFlag(bool active) { activeSelf_ = active; }
     void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
 
     // The walks below start at an object active in the hierarchy (or take inactive ones too), so a child's
     // own flag tells whether it is active in the hierarchy.

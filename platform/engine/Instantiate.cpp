@@ -7,7 +7,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
+#include "platform/engine/detail/World.h"
 
 namespace Engine {
 

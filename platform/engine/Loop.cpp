@@ -9,10 +9,10 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RenderBackend.h"
-#include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/SceneOperations.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
+#include "platform/engine/detail/RoutineScheduler.h"
+#include "platform/engine/detail/SceneOperations.h"
+#include "platform/engine/detail/World.h"
 
 namespace Engine {
 namespace {
@@ -22,12 +22,39 @@ std::shared_ptr<RenderBackend>& RendererSlot() {
     return renderer;
 }
 
-std::vector<std::pair<int, std::function<void()>>>& InputSteps() {
-    static std::vector<std::pair<int, std::function<void()>>> steps;
+struct InputStep {
+    int id;
+    std::function<void()> run;
+    bool removed = false;
+};
+
+/// Steps are held by pointer, so one keeps its place while a step run before it adds another.
+std::vector<std::unique_ptr<InputStep>>& InputSteps() {
+    static std::vector<std::unique_ptr<InputStep>> steps;
     return steps;
 }
 
 int nextStepId = 1;
+bool runningSteps = false;
+
+// A step removed while the steps run (itself included) is only marked, and goes once they are done.
+void RunInputSteps() {
+    auto& steps = InputSteps();
+    runningSteps = true;
+    const std::size_t count = steps.size();  // steps added meanwhile start next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!steps[i]->removed)
+            steps[i]->run();
+    }
+    runningSteps = false;
+    std::erase_if(steps, [](const auto& step) { return step->removed; });
+}
+
+/// The cameras of the frame, kept from frame to frame so drawing them allocates nothing.
+std::vector<Camera*>& FrameCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
 
 }  // namespace
 
@@ -38,14 +65,13 @@ void Loop::Tick(float deltaSeconds) {
     Base::MainThread::Drain();
     SceneOperations::Process();
     Input::BeginFrame();
-    auto steps = InputSteps();
-    for (auto& [id, step] : steps)
-        step();
+    RunInputSteps();
     World::RunPendingStarts();
     World::RunUpdate();
     RoutineScheduler::ResumeFrameWaits();
     World::RunLateUpdate();
-    RendererSlot()->Render(Camera::AllCameras());
+    Camera::AllCameras(FrameCameras());
+    RendererSlot()->Render(FrameCameras());
     RoutineScheduler::ResumeEndOfFrame();
     World::ProcessDestroys();
     if (Application::IsQuitRequested())
@@ -66,12 +92,18 @@ RenderBackend& Loop::Renderer() {
 
 int Loop::AddInputStep(std::function<void()> step) {
     int id = nextStepId++;
-    InputSteps().emplace_back(id, std::move(step));
+    InputSteps().push_back(std::make_unique<InputStep>(InputStep{id, std::move(step)}));
     return id;
 }
 
 void Loop::RemoveInputStep(int id) {
-    std::erase_if(InputSteps(), [id](const auto& entry) { return entry.first == id; });
+    auto& steps = InputSteps();
+    for (auto& step : steps) {
+        if (step->id == id)
+            step->removed = true;
+    }
+    if (!runningSteps)
+        std::erase_if(steps, [](const auto& step) { return step->removed; });
 }
 
 void Loop::Shutdown() {
@@ -92,6 +124,7 @@ void Loop::Reset() {
     Assets::ClearCache();
     Time::Reset();
     InputSteps().clear();
+    FrameCameras().clear();
     quit_ = false;
 }
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/JsonNumber.h"
+#include "platform/engine/detail/JsonNumber.h"
 
 namespace Engine {
 

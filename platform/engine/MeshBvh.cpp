@@ -367,6 +367,178 @@ int EnterChildren(const MeshBvh::Node& node, const BoxRay& ray, float best, floa
     return EnterChildrenScalar(node, ray, best, out, innerBits);
 }
 
+/// One cast: the ray, in float for the triangles and in double for the rectangles and the edge tests, and
+/// the nearest hit so far (a rectangle's hit keeps where it met the plane, to tell its two triangles apart).
+struct CastState {
+    CastState(const Vector3& origin_, const Vector3& direction_, float maxDistance)
+        : origin(origin_),
+          direction(direction_),
+          o(Double3::Of(origin_)),
+          d(Double3::Of(direction_)),
+          dInverse{{1.0 / d.c[0], 1.0 / d.c[1], 1.0 / d.c[2]}},  // infinite on an axis the ray runs across
+          best(maxDistance) {}
+
+    Vector3 origin, direction;
+    Double3 o, d, dInverse;
+    float best;
+    int bestPrim = -1;
+    double bestU = 0.0, bestV = 0.0;
+};
+
+/// A rectangle, from the side it faces only; a hair of slack on the edges so that no ray passes between a
+/// rectangle and its neighbour through rounding.
+[[gnu::always_inline]] inline void TestRectangle(const MeshBvh::Prim& p, int index, CastState& cast) {
+    const int k = p.Axis(), u = NextAxis[k], v = NextAxis[k + 1];
+    const double dk = cast.d.c[k];
+    if (p.FacesPositive() ? !(dk < 0.0) : !(dk > 0.0))
+        return;
+    const double distance = (static_cast<double>(p.v[0].x) - cast.o.c[k]) * cast.dInverse.c[k];
+    if (distance < 0.0 || distance > cast.best)
+        return;
+    const double pu = cast.o.c[u] + cast.d.c[u] * distance, pv = cast.o.c[v] + cast.d.c[v] * distance;
+    constexpr double Slack = 1e-7;
+    if (pu < p.v[0].y - Slack || pu > p.v[1].x + Slack || pv < p.v[0].z - Slack || pv > p.v[1].y + Slack)
+        return;
+    cast.best = static_cast<float>(distance);
+    cast.bestPrim = index;
+    cast.bestU = pu;
+    cast.bestV = pv;
+}
+
+/// A single triangle, front face only. The signed volumes of the ray with each edge, seen from the ray's
+/// origin: an edge two triangles share gives exactly opposite values in both, and double precision keeps
+/// every sign true to the geometry, so no ray slips between triangles (the diagonal of a quad, the seam
+/// between two faces, a corner where six meet). All three are at most 0 only for a triangle wound clockwise
+/// as the ray sees it: a front face.
+[[gnu::always_inline]] inline void TestTriangle(const MeshBvh::Prim& p, int index, CastState& cast) {
+    const Double3 a = Double3::Of(p.v[0]) - cast.o, b = Double3::Of(p.v[1]) - cast.o,
+                  c = Double3::Of(p.v[2]) - cast.o;
+    const double w2 = Double3::Volume(cast.d, a, b);
+    if (w2 > 0.0)
+        return;
+    const double w0 = Double3::Volume(cast.d, b, c);
+    if (w0 > 0.0)
+        return;
+    const double w1 = Double3::Volume(cast.d, c, a);
+    if (w1 > 0.0 || !(w0 + w1 + w2 < 0.0))
+        return;
+    const Vector3 normal = Vector3::Cross(p.v[1] - p.v[0], p.v[2] - p.v[0]);
+    const float along = Vector3::Dot(cast.direction, normal);
+    if (!(along < 0.0f))
+        return;
+    const float distance = Vector3::Dot(p.v[0] - cast.origin, normal) / along;
+    if (distance < 0.0f || distance > cast.best)
+        return;
+    cast.best = distance;
+    cast.bestPrim = index;
+}
+
+/// A leaf's primitives, keeping the nearest hit.
+[[gnu::always_inline]] inline void TestLeaf(const std::vector<MeshBvh::Prim>& prims, std::uint32_t first,
+                                            std::uint32_t count, CastState& cast) {
+    for (std::uint32_t i = first, end = first + count; i < end; ++i) {
+        const MeshBvh::Prim& p = prims[i];
+        if (p.IsRect()) {
+            TestRectangle(p, static_cast<int>(i), cast);
+        } else {
+            TestTriangle(p, static_cast<int>(i), cast);
+        }
+    }
+}
+
+/// The children of `node` the ray meets: leaves are tested at once, inner nodes go to `inner` nearest first
+/// (with their entry distances in `t`); returns how many inner nodes there are.
+template <bool Simd>
+[[gnu::always_inline]] inline int VisitChildren(const MeshBvh::Node& node,
+                                                const std::vector<MeshBvh::Prim>& prims, const BoxRay& boxRay,
+                                                CastState& cast, float t[4], int inner[4]) {
+    int innerBits = 0;
+    const int met = EnterChildren<Simd>(node, boxRay, cast.best, t, innerBits);
+    for (int leaves = met & ~innerBits; leaves; leaves &= leaves - 1) {
+        const int i = std::countr_zero(static_cast<unsigned>(leaves));
+        TestLeaf(prims, node.child[i], node.count[i], cast);
+    }
+    int n = 0;
+    for (int nodes = met & innerBits; nodes; nodes &= nodes - 1) {
+        const int i = std::countr_zero(static_cast<unsigned>(nodes));
+        int j = n++;
+        while (j > 0 && t[inner[j - 1]] > t[i]) {
+            inner[j] = inner[j - 1];
+            --j;
+        }
+        inner[j] = i;
+    }
+    return n;
+}
+
+/// Walks the tree from the root, nearest node first, skipping whatever lies beyond the nearest hit so far;
+/// with `anyHit` it stops at the first hit.
+template <bool Simd>
+void Traverse(const std::vector<MeshBvh::Node>& nodes, const std::vector<MeshBvh::Prim>& prims,
+              const BoxRay& boxRay, CastState& cast, bool anyHit) {
+    // Nodes left to visit, with where the ray enters them. Deeper than any tree the build makes (30 code
+    // bits plus halving of equal codes), times three siblings left waiting per level.
+    struct Entry {
+        std::uint32_t node;
+        float distance;
+    };
+    std::array<Entry, 256> stack;
+    std::size_t depth = 0;
+    const MeshBvh::Node* node = &nodes[0];
+    while (true) {
+        float t[4];
+        int inner[4];
+        const int n = VisitChildren<Simd>(*node, prims, boxRay, cast, t, inner);
+        if (anyHit && cast.bestPrim >= 0)
+            return;
+        // The nearest inner node is visited next, the others wait their turn.
+        for (int k = n - 1; k >= 1 && depth < stack.size(); --k) {
+            const int i = inner[k];
+            if (t[i] > cast.best)
+                continue;
+            __builtin_prefetch(&nodes[node->child[i]]);
+            stack[depth++] = {node->child[i], t[i]};
+        }
+        if (n > 0 && t[inner[0]] <= cast.best) {
+            node = &nodes[node->child[inner[0]]];
+            continue;
+        }
+        bool next = false;
+        while (depth > 0) {
+            const Entry e = stack[--depth];
+            if (e.distance <= cast.best) {
+                node = &nodes[e.node];
+                next = true;
+                break;
+            }
+        }
+        if (!next)
+            return;
+    }
+}
+
+/// The hit of the cast's nearest primitive: for a rectangle, which of its two triangles, by the side of the
+/// diagonal the point is on ("below": larger u, smaller v).
+MeshBvh::Hit HitOf(const MeshBvh::Prim& p, const CastState& cast) {
+    MeshBvh::Hit hit;
+    hit.distance = cast.best;
+    if (!p.IsRect()) {
+        hit.triangle = static_cast<int>(p.Triangle());
+        hit.normal = Vector3::Cross(p.v[1] - p.v[0], p.v[2] - p.v[0]).Normalized();
+        return hit;
+    }
+    Vector3 n = Vector3::Zero();
+    Set(n, p.Axis(), p.FacesPositive() ? 1.0f : -1.0f);
+    hit.normal = n;
+    const double loU = p.v[0].y, loV = p.v[0].z, hiU = p.v[1].x, hiV = p.v[1].y;
+    const double side = p.MainDiagonal()
+                            ? (cast.bestU - loU) * (hiV - loV) - (cast.bestV - loV) * (hiU - loU)
+                            : (cast.bestU - loU) * (loV - hiV) - (cast.bestV - hiV) * (hiU - loU);
+    const bool below = side > 0.0;
+    hit.triangle = static_cast<int>(p.Triangle() + (side != 0.0 && below != p.FirstBelow() ? 1 : 0));
+    return hit;
+}
+
 }  // namespace
 
 MeshBvh::MeshBvh(const Mesh& mesh) {
@@ -476,140 +648,11 @@ bool MeshBvh::Cast(const Vector3& origin, const Vector3& direction, float maxDis
     const Vector3 inv = InverseDirection(direction);
     if (EnterBox(lo_, hi_, origin, inv, maxDistance) == INFINITY)
         return false;
-    const BoxRay boxRay(origin, inv);
-    float best = maxDistance;
-    int bestPrim = -1;
-    double bestU = 0.0, bestV = 0.0;
-    const Double3 o = Double3::Of(origin), d = Double3::Of(direction);
-
-    const Double3 dInverse{
-        {1.0 / d.c[0], 1.0 / d.c[1], 1.0 / d.c[2]}};  // infinite on an axis the ray runs across
-
-    // Tests a leaf's primitives, keeping the nearest hit.
-    auto testLeaf = [&](std::uint32_t first, std::uint32_t count) {
-        for (std::uint32_t i = first, end = first + count; i < end; ++i) {
-            const Prim& p = prims_[i];
-            if (p.IsRect()) {
-                // Only the side it faces; a hair of slack on the edges so that no ray passes between a
-                // rectangle and its neighbour through rounding.
-                const int k = p.Axis(), u = NextAxis[k], v = NextAxis[k + 1];
-                const double dk = d.c[k];
-                if (p.FacesPositive() ? !(dk < 0.0) : !(dk > 0.0))
-                    continue;
-                const double distance = (static_cast<double>(p.v[0].x) - o.c[k]) * dInverse.c[k];
-                if (distance < 0.0 || distance > best)
-                    continue;
-                const double pu = o.c[u] + d.c[u] * distance, pv = o.c[v] + d.c[v] * distance;
-                constexpr double Slack = 1e-7;
-                if (pu < p.v[0].y - Slack || pu > p.v[1].x + Slack || pv < p.v[0].z - Slack ||
-                    pv > p.v[1].y + Slack)
-                    continue;
-                best = static_cast<float>(distance);
-                bestPrim = static_cast<int>(i);
-                bestU = pu;
-                bestV = pv;
-                continue;
-            }
-            // Signed volumes of the ray with each edge, seen from the ray's origin. An edge two triangles
-            // share gives exactly opposite values in both, and double precision keeps every sign true to
-            // the geometry, so no ray slips between triangles (the diagonal of a quad, the seam between two
-            // faces, a corner where six meet). All three are at most 0 only for a triangle wound clockwise as
-            // the ray sees it: a front face.
-            const Double3 a = Double3::Of(p.v[0]) - o, b = Double3::Of(p.v[1]) - o,
-                          c = Double3::Of(p.v[2]) - o;
-            const double w2 = Double3::Volume(d, a, b);
-            if (w2 > 0.0)
-                continue;
-            const double w0 = Double3::Volume(d, b, c);
-            if (w0 > 0.0)
-                continue;
-            const double w1 = Double3::Volume(d, c, a);
-            if (w1 > 0.0 || !(w0 + w1 + w2 < 0.0))
-                continue;
-            const Vector3 normal = Vector3::Cross(p.v[1] - p.v[0], p.v[2] - p.v[0]);
-            const float along = Vector3::Dot(direction, normal);
-            if (!(along < 0.0f))
-                continue;
-            const float distance = Vector3::Dot(p.v[0] - origin, normal) / along;
-            if (distance < 0.0f || distance > best)
-                continue;
-            best = distance;
-            bestPrim = static_cast<int>(i);
-        }
-    };
-
-    // Nodes left to visit, with where the ray enters them. Deeper than any tree the build makes (30 code
-    // bits plus halving of equal codes), times three siblings left waiting per level.
-    struct Entry {
-        std::uint32_t node;
-        float distance;
-    };
-    std::array<Entry, 256> stack;
-    std::size_t depth = 0;
-    const Node* node = &nodes_[0];
-    while (true) {
-        float t[4];
-        int innerBits = 0;
-        const int met = EnterChildren<Simd>(*node, boxRay, best, t, innerBits);
-        // Leaves at once; nodes nearest first: the nearest is visited next, the others wait their turn.
-        for (int leaves = met & ~innerBits; leaves; leaves &= leaves - 1) {
-            const int i = std::countr_zero(static_cast<unsigned>(leaves));
-            testLeaf(node->child[i], node->count[i]);
-        }
-        int inner[4], n = 0;
-        for (int nodes = met & innerBits; nodes; nodes &= nodes - 1) {
-            const int i = std::countr_zero(static_cast<unsigned>(nodes));
-            int j = n++;
-            while (j > 0 && t[inner[j - 1]] > t[i]) {
-                inner[j] = inner[j - 1];
-                --j;
-            }
-            inner[j] = i;
-        }
-        if (anyHit && bestPrim >= 0)
-            break;
-        for (int k = n - 1; k >= 1 && depth < stack.size(); --k) {
-            const int i = inner[k];
-            if (t[i] > best)
-                continue;
-            __builtin_prefetch(&nodes_[node->child[i]]);
-            stack[depth++] = {node->child[i], t[i]};
-        }
-        if (n > 0 && t[inner[0]] <= best) {
-            node = &nodes_[node->child[inner[0]]];
-            continue;
-        }
-        bool next = false;
-        while (depth > 0) {
-            const Entry e = stack[--depth];
-            if (e.distance <= best) {
-                node = &nodes_[e.node];
-                next = true;
-                break;
-            }
-        }
-        if (!next)
-            break;
-    }
-    if (bestPrim < 0)
+    CastState cast(origin, direction, maxDistance);
+    Traverse<Simd>(nodes_, prims_, BoxRay(origin, inv), cast, anyHit);
+    if (cast.bestPrim < 0)
         return false;
-    const Prim& p = prims_[static_cast<std::size_t>(bestPrim)];
-    hit.distance = best;
-    if (p.IsRect()) {
-        Vector3 n = Vector3::Zero();
-        Set(n, p.Axis(), p.FacesPositive() ? 1.0f : -1.0f);
-        hit.normal = n;
-        // Which of the two triangles: the side of the diagonal the point is on ("below": larger u,
-        // smaller v).
-        const double loU = p.v[0].y, loV = p.v[0].z, hiU = p.v[1].x, hiV = p.v[1].y;
-        const double side = p.MainDiagonal() ? (bestU - loU) * (hiV - loV) - (bestV - loV) * (hiU - loU)
-                                             : (bestU - loU) * (loV - hiV) - (bestV - hiV) * (hiU - loU);
-        const bool below = side > 0.0;
-        hit.triangle = static_cast<int>(p.Triangle() + (side != 0.0 && below != p.FirstBelow() ? 1 : 0));
-        return true;
-    }
-    hit.triangle = static_cast<int>(p.Triangle());
-    hit.normal = Vector3::Cross(p.v[1] - p.v[0], p.v[2] - p.v[0]).Normalized();
+    hit = HitOf(prims_[static_cast<std::size_t>(cast.bestPrim)], cast);
     return true;
 }
 

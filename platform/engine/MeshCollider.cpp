@@ -10,24 +10,18 @@
 
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/ActiveRegistry.h"
 
 namespace Engine {
-namespace {
 
-std::vector<MeshCollider*>& Registry() {
-    // Never destroyed: colliders of objects torn down at exit unregister after static destructors ran.
-    static auto* colliders = new std::vector<MeshCollider*>();
-    return *colliders;
-}
-
-}  // namespace
+using Colliders = ActiveRegistry<MeshCollider>;
 
 MeshCollider::~MeshCollider() {
-    Unregister();
+    Colliders::Remove(this, registered_);
 }
 
 const std::vector<MeshCollider*>& MeshCollider::ActiveColliders() {
-    return Registry();
+    return Colliders::Items();
 }
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
@@ -77,22 +71,11 @@ void MeshCollider::SetSharedMeshes(std::span<MeshCollider* const> colliders,
 }
 
 void MeshCollider::OnEnable() {
-    if (!registered_) {
-        Registry().push_back(this);
-        registered_ = true;
-    }
+    Colliders::Add(this, registered_);
 }
 
 void MeshCollider::OnDisable() {
-    Unregister();
-}
-
-void MeshCollider::Unregister() {
-    if (!registered_)
-        return;
-    auto& list = Registry();
-    list.erase(std::find(list.begin(), list.end(), this));
-    registered_ = false;
+    Colliders::Remove(this, registered_);
 }
 
 void MeshCollider::Refresh(const Matrix4x4& localToWorld) const {

@@ -69,7 +69,6 @@ public:
 private:
     friend class Physics;
 
-    void Unregister();
     // The checks every cast makes, inline; the work when something changed, out of line.
     void RebuildIfChanged() const {
         if (mesh_->GeometryVersion() != bvhGeometryVersion_)

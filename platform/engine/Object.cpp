@@ -1,7 +1,7 @@
 #include "platform/engine/Object.h"
 
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
+#include "platform/engine/detail/World.h"
 
 namespace Engine {
 

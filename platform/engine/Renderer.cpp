@@ -3,11 +3,14 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/ActiveRegistry.h"
 
 namespace Engine {
 
 REGISTER_COMPONENT(MeshFilter)
 REGISTER_COMPONENT(MeshRenderer)
+
+using MeshRenderers = ActiveRegistry<MeshRenderer>;
 
 void MeshFilter::Deserialize(FieldReader& fields) {
     const nlohmann::json* field = fields.Raw("mesh");
@@ -57,6 +60,22 @@ void Renderer::Deserialize(FieldReader& fields) {
         element.ReadAsset("m", material);
         materials_.push_back(std::move(material));
     }
+}
+
+MeshRenderer::~MeshRenderer() {
+    MeshRenderers::Remove(this, registered_);
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::ActiveRenderers() {
+    return MeshRenderers::Items();
+}
+
+void MeshRenderer::OnEnable() {
+    MeshRenderers::Add(this, registered_);
+}
+
+void MeshRenderer::OnDisable() {
+    MeshRenderers::Remove(this, registered_);
 }
 
 Bounds MeshRenderer::GetBounds() const {

@@ -49,7 +49,19 @@ private:
 /// Draws the mesh of the mesh filter on the same object.
 class MeshRenderer : public Renderer {
 public:
+    ~MeshRenderer() override;
+
     Bounds GetBounds() const override;
+
+    /// The enabled mesh renderers on active objects, in the order they became so: what the renderer draws
+    /// (kept by OnEnable and OnDisable, which a derived type's own hooks call).
+    static const std::vector<MeshRenderer*>& ActiveRenderers();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool registered_ = false;
 };
 
 }  // namespace Engine

@@ -3,8 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 
 namespace Engine {
 namespace {
@@ -79,6 +79,10 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
     Detail::SetWait(h, WaitKind::RealTime, Time::GetRealtimeSinceStartupAsDouble() + seconds, {});
 }
 
+bool Coroutine::State::EndedBeforeThisFrame() const {
+    return finished && endFrame < Time::GetFrameCount();
+}
+
 bool Coroutine::IsRunning() const {
     return state_ && !state_->finished;
 }
@@ -86,6 +90,10 @@ bool Coroutine::IsRunning() const {
 void Coroutine::Stop() const {
     if (state_)
         RoutineScheduler::Stop(*state_);
+}
+
+Coroutine StartServiceRoutine(Routine routine, std::string label) {
+    return RoutineScheduler::Start(std::move(routine), nullptr, nullptr, std::move(label));
 }
 
 Coroutine RoutineScheduler::Start(Routine routine, const Component* host, const Object* guard,
@@ -183,6 +191,7 @@ void RoutineScheduler::Cancel(RoutineTask& task) {
     }
     if (task.state) {
         task.state->finished = true;
+        task.state->endFrame = Time::GetFrameCount();
         task.state->task = nullptr;
     }
     task.cancelled = true;

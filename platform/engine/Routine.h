@@ -1,9 +1,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace Engine {
@@ -152,20 +154,28 @@ public:
     Coroutine() = default;
     bool IsRunning() const;
     void Stop() const;
-    /// Awaiting a started routine waits until it has ended.
+    /// Awaiting a started routine waits until it has ended: the awaiting routine resumes in the frame after
+    /// the one in which it ended (at once when that was an earlier frame).
     WaitUntil operator co_await() const {
         auto state = state_;
-        return WaitUntil([state] { return !state || state->finished; });
+        return WaitUntil([state] { return !state || state->EndedBeforeThisFrame(); });
     }
 
     struct State {
         bool finished = false;
+        std::int64_t endFrame = 0;  ///< the frame it ended in
         RoutineTask* task = nullptr;
+        bool EndedBeforeThisFrame() const;
     };
     explicit Coroutine(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
 private:
     std::shared_ptr<State> state_;
 };
+
+/// Starts a routine that belongs to no component, for platform services that need a per-frame step (the
+/// HTTP client's poll). It runs until it ends, is stopped, or the engine resets; `label` names it in error
+/// lines.
+Coroutine StartServiceRoutine(Routine routine, std::string label);
 
 }  // namespace Engine

@@ -9,10 +9,10 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/SceneOperations.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
+#include "platform/engine/detail/SceneOperations.h"
+#include "platform/engine/detail/World.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/ObjectPath.h"
+#include "platform/engine/detail/ObjectPath.h"
 
 namespace Engine {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/base/Log.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectPath.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/World.h"
+#include "platform/engine/detail/ObjectPath.h"
+#include "platform/engine/detail/World.h"
 
 namespace Engine {
 

@@ -11,7 +11,8 @@ class FontLibrary;
 class Texture;
 
 /// The digits 0 to 9 side by side in one coverage picture, drawn from the font at start-up, each centred in
-/// a cell of the same size so the voxel shader can lay numbers out by arithmetic alone.
+/// a cell of the same size so a shader can lay numbers out by arithmetic alone (the renderer gives it to
+/// shaders as uDigits).
 class DigitAtlas {
 public:
     static constexpr int CellHeight = 128;

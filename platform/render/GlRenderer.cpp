@@ -10,32 +10,14 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
 #include "platform/render/CanvasPass.h"
 #include "platform/render/DigitAtlas.h"
 #include "platform/render/ShaderProgram.h"
-#include "platform/render/ShaderSources.h"
 #include "platform/render/Texture.h"
 
 namespace Render {
 
-struct GlRenderer::Item {
-    Engine::MeshRenderer* renderer;
-    std::shared_ptr<const Engine::Mesh> mesh;
-    std::shared_ptr<Engine::Material> material;
-    int layer;
-};
-
 namespace {
-
-std::unique_ptr<ShaderProgram> Build(const char* name, const std::string& versionLine, const char* vertex,
-                                     const char* fragment) {
-    std::string error;
-    auto program = std::make_unique<ShaderProgram>(name, versionLine, vertex, fragment, error);
-    if (!program->IsValid())
-        Base::Log::Error(std::string("Shader ") + name + " does not build: " + error);
-    return program;
-}
 
 // The inverse transpose of the model matrix's upper 3x3, column-major, for normals under any scale.
 std::array<float, 9> NormalMatrix(const Engine::Matrix4x4& model) {
@@ -68,62 +50,44 @@ Engine::Vector3 GlRenderer::LightInCameraSpace() {
     return Engine::Vector3(-0.35f, 0.55f, -0.76f).Normalized();
 }
 
+struct GlRenderer::CameraView {
+    Engine::Matrix4x4 viewProjection;
+    Engine::Vector3 light;  ///< towards the light, world space
+    Engine::Vector3 position;
+    Engine::Vector3 forward;
+    int cullingMask;
+    bool orthographic;
+};
+
+struct GlRenderer::Placement {
+    const MeshCache::GpuMesh* gpu;
+    Engine::Matrix4x4 modelViewProjection;
+    std::array<float, 9> normalToWorld;
+    MeshCache::View view;  ///< the camera in the mesh's own space
+    unsigned groups;       ///< facing groups that may show
+};
+
 GlRenderer::GlRenderer(std::string glslVersionLine, std::filesystem::path fontFile)
-    : fonts_(std::move(fontFile)) {
-    for (int hidden = 0; hidden < 2; ++hidden) {
-        for (int perVertex = 0; perVertex < 2; ++perVertex) {
-            std::string defines = glslVersionLine;
-            if (hidden)
-                defines += "#define NO_NUMBERS\n";
-            if (perVertex)
-                defines += "#define PER_VERTEX_LIGHT\n";
-            voxel_[hidden][perVertex] = Build("VoxelChunk", defines, ShaderSources::VoxelChunkVertex,
-                                              ShaderSources::VoxelChunkFragment);
-        }
-    }
-    standard_ =
-        Build("Standard", glslVersionLine, ShaderSources::StandardVertex, ShaderSources::StandardFragment);
+    : fonts_(std::move(fontFile)), shaders_(glslVersionLine) {
     painter_ = std::make_unique<UiPainter>(glslVersionLine, fonts_);
     if (auto atlas = DigitAtlas::Build(fonts_)) {
         digits_ = atlas->CreateTexture();
         digitAspect_ = atlas->CellAspect();
     } else {
-        Base::Log::Error("No digit atlas: voxel faces show no numbers");
+        Base::Log::Error("No digit atlas: shaders that draw digits show none");
     }
-    valid_ = standard_->IsValid() && painter_->IsValid();
-    for (auto& variants : voxel_) {
-        for (auto& program : variants)
-            valid_ = valid_ && program->IsValid();
-    }
+    valid_ = shaders_.Standard() && painter_->IsValid();
 }
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::IsVoxel(const Engine::Material& material) {
-    const std::string& shader = material.Shader();
-    if (shader == "VoxelChunk")
-        return true;
-    if (shader != "Standard" && unknownShaders_.insert(shader).second) {
-        Base::Log::Warning("Shader '" + shader + "' is not known; drawn as Standard");
-    }
-    return false;
-}
-
-void GlRenderer::Use(ShaderProgram& program, const Engine::Vector3& light) {
-    if (&program == current_)
-        return;
-    current_ = &program;
-    auto& gl = Gl();
-    program.Use();
-    gl.Uniform3f(program.Uniform("uLightDirection"), light.x, light.y, light.z);
-    gl.Uniform1f(program.Uniform("uAmbient"), Ambient);
-    gl.Uniform1f(program.Uniform("uDiffuse"), Diffuse);
-    if (&program != standard_.get()) {
-        gl.Uniform1i(program.Uniform("uDigits"), 0);
-        gl.Uniform1f(program.Uniform("uDigitCellAspect"), digitAspect_);
-        gl.ActiveTexture(GL_TEXTURE0);
-        gl.BindTexture(GL_TEXTURE_2D, digits_ ? digits_->Id() : 0);
-    }
+const Shader& GlRenderer::ShaderFor(const Engine::Material& material) {
+    const std::string& name = material.Shader();
+    if (const Shader* shader = shaders_.Find(name))
+        return *shader;
+    if (unknownShaders_.insert(name).second)
+        Base::Log::Warning("Shader '" + name + "' is not known; drawn as Standard");
+    return *shaders_.Standard();
 }
 
 void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
@@ -141,28 +105,12 @@ void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
     gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    std::vector<Item> items;
-    Engine::World::ForEachActiveComponent([&](Engine::Component* component) {
-        auto* renderer = dynamic_cast<Engine::MeshRenderer*>(component);
-        if (!renderer || !renderer->IsEnabled())
-            return;
-        auto* filter = renderer->GetComponent<Engine::MeshFilter>();
-        if (!filter || !filter->SharedMesh())
-            return;
-        auto material = renderer->SharedMaterial();
-        if (!material)
-            return;
-        items.push_back(
-            {renderer, filter->SharedMesh(), std::move(material), renderer->GetGameObject()->Layer()});
-    });
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.material->RenderQueue() < b.material->RenderQueue();
-    });
-
+    CollectItems();
     for (Engine::Camera* camera : cameras) {
         if (camera)
-            DrawCamera(*camera, items);
+            DrawCamera(*camera);
     }
+    items_.clear();  // holds no mesh or material past the frame
 
     gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (canvasPass_) {
@@ -174,15 +122,33 @@ void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
     lastFrame_.uploads = meshes_.Frame();
 }
 
-void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
+void GlRenderer::CollectItems() {
+    items_.clear();
+    for (Engine::MeshRenderer* renderer : Engine::MeshRenderer::ActiveRenderers()) {
+        auto* filter = renderer->GetComponent<Engine::MeshFilter>();
+        if (!filter || !filter->SharedMesh())
+            continue;
+        auto material = renderer->SharedMaterial();
+        if (!material)
+            continue;
+        const Shader* shader = &ShaderFor(*material);
+        items_.push_back({renderer, filter->SharedMesh(), std::move(material), shader,
+                          renderer->GetGameObject()->Layer(), items_.size()});
+    }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        const int qa = a.material->RenderQueue(), qb = b.material->RenderQueue();
+        return qa != qb ? qa < qb : a.order < b.order;
+    });
+}
+
+bool GlRenderer::BeginCamera(const Engine::Camera& camera) {
     auto& gl = Gl();
     Engine::Rect pixels = camera.PixelRect();
     int x = static_cast<int>(std::lround(pixels.x)), y = static_cast<int>(std::lround(pixels.y));
     int w = static_cast<int>(std::lround(pixels.XMax())) - x,
         h = static_cast<int>(std::lround(pixels.YMax())) - y;
     if (w <= 0 || h <= 0)
-        return;
-    ++lastFrame_.cameras;
+        return false;
     gl.Viewport(x, y, w, h);
     gl.Enable(GL_SCISSOR_TEST);
     gl.Scissor(x, y, w, h);
@@ -211,77 +177,107 @@ void GlRenderer::DrawCamera(Engine::Camera& camera, std::vector<Item>& items) {
     gl.CullFace(GL_BACK);
     gl.FrontFace(GL_CW);  // clockwise front faces, as the engine's meshes are made
     gl.Disable(GL_BLEND);
+    return true;
+}
 
-    const Engine::Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
-    const Engine::Vector3 light = camera.GetTransform()->Rotation() * LightInCameraSpace();
-    const int mask = camera.CullingMask();
-    const Engine::Vector3 cameraPosition = camera.GetTransform()->Position();
-    const Engine::Vector3 cameraForward = camera.GetTransform()->Forward();
+void GlRenderer::DrawCamera(const Engine::Camera& camera) {
+    if (!BeginCamera(camera))
+        return;
+    ++lastFrame_.cameras;
+    const Engine::Transform* t = camera.GetTransform();
+    const CameraView view{camera.ProjectionMatrix() * camera.WorldToCameraMatrix(),
+                          t->Rotation() * LightInCameraSpace(),
+                          t->Position(),
+                          t->Forward(),
+                          camera.CullingMask(),
+                          camera.Orthographic()};
     current_ = nullptr;
-    for (Item& item : items) {
-        if ((mask & (1 << (item.layer & 31))) == 0)
-            continue;
-        const MeshCache::GpuMesh* gpu = meshes_.Prepare(item.mesh);
-        if (!gpu)
-            continue;
-        const Engine::Matrix4x4& model = item.renderer->GetTransform()->LocalToWorldMatrix();
-        const Engine::Matrix4x4 mvp = viewProjection * model;
-        const auto normal = NormalMatrix(model);
-        const Engine::Matrix4x4 toModel = model.Inverse();
-        MeshCache::View view;
-        view.orthographic = camera.Orthographic();
-        view.position = toModel.MultiplyPoint3x4(cameraPosition);
-        view.direction = toModel.MultiplyVector(cameraForward);
-        view.cull = skipHidden_;
-        view.planes = FrustumPlanes(mvp);
-        const unsigned groups = MeshCache::VisibleGroups(*gpu, view);
-        if (groups == 0)
-            continue;
-        MeshCache::Bind(*gpu);
-        // A mirroring placement turns clockwise faces anticlockwise on screen; which side is outside does
-        // not change, so the cluster tests hold as they are.
-        gl.FrontFace(Determinant3x3(model) < 0.0f ? GL_CCW : GL_CW);
-        auto setMatrices = [&](ShaderProgram& program) {
-            gl.UniformMatrix4fv(program.Uniform("uModelViewProjection"), 1, GL_FALSE, mvp.Data());
-            gl.UniformMatrix3fv(program.Uniform("uNormalToWorld"), 1, GL_FALSE, normal.data());
-        };
-        if (IsVoxel(*item.material)) {
-            const float gray = item.material->GetFloat("_NumberTextureToGrayValue");
-            const int hidden = gray >= 0.999f ? 1 : 0;
-            ShaderProgram& axisProgram = *voxel_[hidden][0];
-            ShaderProgram& vertexProgram = *voxel_[hidden][1];
-            // Axis faces: one light per facing, so the vertices carry no lighting work.
-            if (groups & ~(1u << MeshCache::OtherGroup)) {
-                Use(axisProgram, light);
-                setMatrices(axisProgram);
-                gl.Uniform1f(axisProgram.Uniform("uNumberToGray"), gray);
-                for (int g = 0; g < MeshCache::OtherGroup; ++g) {
-                    if (!(groups & (1u << g)))
-                        continue;
-                    const Engine::Vector3 n = ApplyNormalMatrix(normal, MeshCache::GroupNormal(g));
-                    float lambert = std::max(Engine::Vector3::Dot(n, light), 0.0f);
-                    gl.Uniform1f(axisProgram.Uniform("uFaceLight"), Ambient + Diffuse * lambert);
-                    lastFrame_.triangles += MeshCache::DrawVisible(*gpu, view, 1u << g);
-                }
-            }
-            if (groups & (1u << MeshCache::OtherGroup)) {
-                Use(vertexProgram, light);
-                setMatrices(vertexProgram);
-                gl.Uniform1f(vertexProgram.Uniform("uNumberToGray"), gray);
-                lastFrame_.triangles += MeshCache::DrawVisible(*gpu, view, 1u << MeshCache::OtherGroup);
-            }
-        } else {
-            Use(*standard_, light);
-            setMatrices(*standard_);
-            Engine::Color c = item.material->GetColor("_Color");
-            gl.Uniform4f(standard_->Uniform("uColor"), c.r, c.g, c.b, c.a);
-            lastFrame_.triangles += MeshCache::DrawVisible(*gpu, view, groups);
-        }
-        ++lastFrame_.renderersDrawn;
+    for (const Item& item : items_) {
+        if ((view.cullingMask & (1 << (item.layer & 31))) != 0)
+            DrawItem(view, item);
     }
+    auto& gl = Gl();
     gl.BindVertexArray(0);
     gl.Disable(GL_CULL_FACE);
     gl.Disable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawItem(const CameraView& camera, const Item& item) {
+    Placement p;
+    p.gpu = meshes_.Prepare(item.mesh);
+    if (!p.gpu)
+        return;
+    const Engine::Matrix4x4& model = item.renderer->GetTransform()->LocalToWorldMatrix();
+    p.modelViewProjection = camera.viewProjection * model;
+    p.normalToWorld = NormalMatrix(model);
+    const Engine::Matrix4x4 toModel = model.Inverse();
+    p.view.orthographic = camera.orthographic;
+    p.view.position = toModel.MultiplyPoint3x4(camera.position);
+    p.view.direction = toModel.MultiplyVector(camera.forward);
+    p.view.cull = skipHidden_;
+    p.view.planes = FrustumPlanes(p.modelViewProjection);
+    p.groups = MeshCache::VisibleGroups(*p.gpu, p.view);
+    if (p.groups == 0)
+        return;
+    MeshCache::Bind(*p.gpu);
+    // A mirroring placement turns clockwise faces anticlockwise on screen; which side is outside does not
+    // change, so the cluster tests hold as they are.
+    Gl().FrontFace(Determinant3x3(model) < 0.0f ? GL_CCW : GL_CW);
+    if (item.shader->Definition().lighting == Lighting::PerFacing) {
+        DrawPerFacing(camera, item, p);
+    } else {
+        DrawWhole(camera, item, p);
+    }
+    ++lastFrame_.renderersDrawn;
+}
+
+void GlRenderer::DrawPerFacing(const CameraView& camera, const Item& item, const Placement& p) {
+    auto& gl = Gl();
+    // Axis faces: one light per facing, so the vertices carry no lighting work.
+    if (p.groups & ~(1u << MeshCache::OtherGroup)) {
+        const Shader::Variant& axis = item.shader->VariantFor(*item.material, false);
+        Use(axis, camera, item, p);
+        for (int g = 0; g < MeshCache::OtherGroup; ++g) {
+            if (!(p.groups & (1u << g)))
+                continue;
+            const Engine::Vector3 n = ApplyNormalMatrix(p.normalToWorld, MeshCache::GroupNormal(g));
+            const float lambert = std::max(Engine::Vector3::Dot(n, camera.light), 0.0f);
+            gl.Uniform1f(axis.builtins.faceLight, Ambient + Diffuse * lambert);
+            lastFrame_.triangles += MeshCache::DrawVisible(*p.gpu, p.view, 1u << g);
+        }
+    }
+    if (p.groups & (1u << MeshCache::OtherGroup)) {
+        Use(item.shader->VariantFor(*item.material, true), camera, item, p);
+        lastFrame_.triangles += MeshCache::DrawVisible(*p.gpu, p.view, 1u << MeshCache::OtherGroup);
+    }
+}
+
+void GlRenderer::DrawWhole(const CameraView& camera, const Item& item, const Placement& p) {
+    Use(item.shader->VariantFor(*item.material, false), camera, item, p);
+    lastFrame_.triangles += MeshCache::DrawVisible(*p.gpu, p.view, p.groups);
+}
+
+void GlRenderer::Use(const Shader::Variant& variant, const CameraView& camera, const Item& item,
+                     const Placement& p) {
+    auto& gl = Gl();
+    const Shader::BuiltinUniforms& u = variant.builtins;
+    if (variant.program.get() != current_) {
+        // What stays the same for the camera's pass, once per program.
+        current_ = variant.program.get();
+        variant.program->Use();
+        gl.Uniform3f(u.lightDirection, camera.light.x, camera.light.y, camera.light.z);
+        gl.Uniform1f(u.ambient, Ambient);
+        gl.Uniform1f(u.diffuse, Diffuse);
+        if (u.digits >= 0) {
+            gl.Uniform1i(u.digits, 0);
+            gl.Uniform1f(u.digitCellAspect, digitAspect_);
+            gl.ActiveTexture(GL_TEXTURE0);
+            gl.BindTexture(GL_TEXTURE_2D, digits_ ? digits_->Id() : 0);
+        }
+    }
+    gl.UniformMatrix4fv(u.modelViewProjection, 1, GL_FALSE, p.modelViewProjection.Data());
+    gl.UniformMatrix3fv(u.normalToWorld, 1, GL_FALSE, p.normalToWorld.data());
+    item.shader->SetMaterialUniforms(variant, *item.material);
 }
 
 }  // namespace Render

@@ -9,11 +9,15 @@
 #include "platform/engine/RenderBackend.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/MeshCache.h"
+#include "platform/render/Shader.h"
+#include "platform/render/ShaderLibrary.h"
 #include "platform/render/UiPainter.h"
 
 namespace Engine {
 class Camera;
 class Material;
+class Mesh;
+class MeshRenderer;
 }  // namespace Engine
 
 namespace Render {
@@ -31,16 +35,17 @@ struct FrameStats {
 };
 
 /// The GL back end of the frame loop. Per camera, in depth order: its viewport, its clear, its projection,
-/// then the mesh renderers of the loaded scenes on the camera's layers, by render queue, each with its
-/// shared material ("VoxelChunk" for the voxel chunks, "Standard" for everything else). After the cameras the
-/// canvas pass draws the screen-space UI. Needs the window's context to be current while it lives.
+/// then the active mesh renderers on the camera's layers, by render queue, each with the shader its shared
+/// material names from the shader library (a name the library does not know draws as "Standard"). After the
+/// cameras the canvas pass draws the screen-space UI. Needs the window's context to be current while it
+/// lives.
 class GlRenderer : public Engine::RenderBackend {
 public:
     explicit GlRenderer(std::string glslVersionLine,
                         std::filesystem::path fontFile = FontLibrary::DefaultFontFile());
     ~GlRenderer() override;
 
-    /// False when a shader does not build (the reason is logged).
+    /// False when a platform shader does not build (the reason is logged).
     bool IsValid() const { return valid_; }
 
     void Render(const std::vector<Engine::Camera*>& cameras) override;
@@ -49,6 +54,8 @@ public:
     UiPainter& Painter() { return *painter_; }
     FontLibrary& Fonts() { return fonts_; }
     MeshCache& Meshes() { return meshes_; }
+    /// The shaders materials name; their owners add theirs here.
+    ShaderLibrary& Shaders() { return shaders_; }
     const FrameStats& LastFrame() const { return lastFrame_; }
     /// Skipping triangle clusters that wholly face away from the camera or lie outside its view (on by
     /// default; off only to compare).
@@ -61,23 +68,45 @@ public:
     static constexpr float Diffuse = 0.50f;
 
 private:
-    struct Item;
-    void DrawCamera(Engine::Camera& camera, std::vector<Item>& items);
-    bool IsVoxel(const Engine::Material& material);
-    void Use(ShaderProgram& program, const Engine::Vector3& light);
+    /// A mesh renderer to draw this frame.
+    struct Item {
+        Engine::MeshRenderer* renderer;
+        std::shared_ptr<const Engine::Mesh> mesh;
+        std::shared_ptr<Engine::Material> material;
+        const Shader* shader;
+        int layer;
+        std::size_t order;  ///< place among the active renderers, for a stable sort by queue
+    };
+    /// What every item seen by one camera shares.
+    struct CameraView;
+    /// One item as one camera sees it.
+    struct Placement;
+
+    void CollectItems();
+    const Shader& ShaderFor(const Engine::Material& material);
+    /// Viewport, clear and the 3-D pass's state; false when the camera's viewport is empty.
+    bool BeginCamera(const Engine::Camera& camera);
+    void DrawCamera(const Engine::Camera& camera);
+    void DrawItem(const CameraView& camera, const Item& item);
+    /// Axis faces with one light per facing, every other triangle lit per vertex.
+    void DrawPerFacing(const CameraView& camera, const Item& item, const Placement& placement);
+    /// Every visible triangle with one variant.
+    void DrawWhole(const CameraView& camera, const Item& item, const Placement& placement);
+    /// Makes the variant the one in use, with the frame's built-in uniforms and the item's own.
+    void Use(const Shader::Variant& variant, const CameraView& camera, const Item& item,
+             const Placement& placement);
 
     FontLibrary fonts_;
-    /// Voxel chunk variants: [numbers hidden][light per vertex]; axis faces take one light per facing.
-    std::unique_ptr<ShaderProgram> voxel_[2][2];
-    std::unique_ptr<ShaderProgram> standard_;
+    ShaderLibrary shaders_;
     std::unique_ptr<UiPainter> painter_;
     std::shared_ptr<Texture> digits_;
     float digitAspect_ = 0.6f;
     std::shared_ptr<CanvasPass> canvasPass_;
     MeshCache meshes_;
     FrameStats lastFrame_;
+    std::vector<Item> items_;  // kept from frame to frame for its storage
     std::set<std::string, std::less<>> unknownShaders_;
-    ShaderProgram* current_ = nullptr;
+    const ShaderProgram* current_ = nullptr;
     bool valid_ = false;
     bool skipHidden_ = true;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/coloring/voxel/VoxelChunkShader.h"
+#include "game/coloring/voxel/VoxelFaceState.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/FieldReader.h"
@@ -17,7 +19,8 @@ REGISTER_COMPONENT(VoxelColoringObject)
 
 namespace {
 
-constexpr float NotColoredAlpha = 0.5f;
+constexpr float ColoredAlpha = VoxelFaceState::ColoredAlpha;
+constexpr float NotColoredAlpha = VoxelFaceState::NotColoredAlpha;
 
 bool FaceInside(const std::vector<Engine::Color>& colors, std::uint16_t start) {
     return static_cast<std::size_t>(start) + 4 <= colors.size();
@@ -106,7 +109,7 @@ void VoxelColoringObject::Setup() {
         std::vector<Engine::Color>& colors = meshColorsList[v.chunkIndex];
         const Engine::Color c = WithAlpha(palette[v.paletteIndex], NotColoredAlpha);
         for (std::uint16_t start : v.meshVertexStartIndices) {
-            if (colors[start].a < 1.0f)
+            if (colors[start].a < ColoredAlpha)
                 SetFace(colors, start, c);
         }
     }
@@ -163,7 +166,7 @@ bool VoxelColoringObject::SelectColorPallete(int paletteIndex) {
             std::vector<Engine::Color>& colors = meshColorsList[v.chunkIndex];
             const Engine::Color c = WithAlpha(content->colorPalettes[v.paletteIndex], NotColoredAlpha);
             for (std::uint16_t start : v.meshVertexStartIndices) {
-                if (colors[start].a == 0.0f)
+                if (colors[start].a == VoxelFaceState::HighlightedAlpha)
                     SetFace(colors, start, c);
             }
         }
@@ -176,8 +179,8 @@ bool VoxelColoringObject::SelectColorPallete(int paletteIndex) {
             meshIndexSet.Add(v.chunkIndex);
             std::vector<Engine::Color>& colors = meshColorsList[v.chunkIndex];
             for (std::uint16_t start : v.meshVertexStartIndices) {
-                if (colors[start].a < 1.0f)
-                    SetFace(colors, start, Engine::Color(0, 0, 0, 0));
+                if (colors[start].a < ColoredAlpha)
+                    SetFace(colors, start, VoxelFaceState::Highlighted());
             }
         }
     }
@@ -190,7 +193,7 @@ void VoxelColoringObject::SetNumberToGrayValue(float value) {
         if (!renderer)
             continue;
         if (auto material = renderer->SharedMaterial())
-            material->SetFloat("_NumberTextureToGrayValue", value);
+            material->SetFloat(VoxelChunkShader::NumberToGrayProperty, value);
     }
 }
 
@@ -207,7 +210,7 @@ void VoxelColoringObject::ResetVoxelColors() {
 }
 
 void VoxelColoringObject::ResetVoxelColorsToColored() {
-    SetAllAlpha(1.0f);
+    SetAllAlpha(ColoredAlpha);
 }
 
 // ------------------------------------------------------------------------------------------------ queries
@@ -253,7 +256,7 @@ bool VoxelColoringObject::IsColoredVoxel(const Voxel& voxel) const {
         return false;
     const std::vector<Engine::Color>& colors = meshColorsList[voxel.chunkIndex];
     const std::uint16_t start = voxel.meshVertexStartIndices.front();
-    return FaceInside(colors, start) && colors[start].a >= 1.0f;
+    return FaceInside(colors, start) && colors[start].a >= ColoredAlpha;
 }
 
 const VoxelColoringObject::Voxel* VoxelColoringObject::FindVoxelNotColoredFrom(int paletteIndex) const {

@@ -23,8 +23,9 @@ class Transform;
 }  // namespace Engine
 
 /// The colourable model on the root of a colouring-object template. It indexes the decoded voxels by cell,
-/// gives the chunk meshes colliders and keeps each face's state in the vertex colours of its chunk (alpha 1
-/// coloured, alpha 0.5 not coloured, all zero not coloured and of the selected palette). It paints voxels
+/// gives the chunk meshes colliders and keeps each face's state in the vertex colours of its chunk (as
+/// VoxelFaceState gives them: alpha 1 coloured, alpha 0.5 not coloured, all zero not coloured and of the
+/// selected palette). It paints voxels
 /// from ray hits, by cube and by connected region, keeps the per-palette remaining counts and the colouring
 /// record, and writes, reads and replays the record's progress file.
 ///

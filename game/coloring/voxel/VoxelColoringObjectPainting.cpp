@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/coloring/voxel/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelFaceState.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshCollider.h"
@@ -27,13 +28,13 @@ VoxelColoringObject::PaintOutcome VoxelColoringObject::PaintVoxel(const Voxel& v
     PaintOutcome outcome;
     std::vector<Engine::Color>& colors = meshColorsList[voxel.chunkIndex];
     const Engine::Color& rgb = voxelColoringStructure->colorPalettes[voxel.paletteIndex];
-    const Engine::Color colored(rgb.r, rgb.g, rgb.b, 1.0f);
+    const Engine::Color colored(rgb.r, rgb.g, rgb.b, VoxelFaceState::ColoredAlpha);
     for (std::uint16_t start : voxel.meshVertexStartIndices) {
         if (static_cast<std::size_t>(start) + 4 > colors.size()) {
             Engine::Debug::LogWarning(FaceOutsideWarning);
             continue;
         }
-        if (colors[start].a == 1.0f) {
+        if (colors[start].a == VoxelFaceState::ColoredAlpha) {
             outcome.reachedEnd = false;
             return outcome;
         }
@@ -149,8 +150,10 @@ bool VoxelColoringObject::TryVoxelColoringPalleteNeighborhood(const Engine::Rayc
     meshIndexSet.Clear();
     static constexpr int Neighbours[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
                                              {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    // The work list is known some way ahead: what its later entries will look at is fetched meanwhile, so a
-    // region far larger than the caches costs about as much per voxel as a small one.
+    // The work list is known some way ahead: what its later entries will look at is fetched meanwhile.
+    // Measured with bench/voxel_coloring.cpp's magic fill against the same loop without it (30 interleaved
+    // runs on a busy 15-core machine): 1.14 times faster in the median on the 50,000-voxel region, the same
+    // on the 1,000-voxel one and in the fastest runs of both.
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < voxelIndics.size(); ++i) {
         if (i + 2 * Ahead < voxelIndics.size())

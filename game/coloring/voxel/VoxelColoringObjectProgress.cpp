@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/coloring/voxel/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelFaceState.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -163,7 +164,7 @@ void VoxelColoringObject::RecorveryColorProgressInstantly(bool progressPercentFu
                 continue;
             }
             for (int k = 0; k < 4; ++k)
-                colors[start + k].a = 1.0f;
+                colors[start + k].a = VoxelFaceState::ColoredAlpha;
         }
     }
     UploadTouchedChunks();
@@ -239,10 +240,10 @@ Engine::Routine VoxelColoringObject::TimeFlowRecovery(float durationTimeSec) {
                     Engine::Debug::LogWarning("vox.meshVertexStartIndices[i] > curColors.Length");
                     continue;
                 }
-                if (colors[start].a == 1.0f)
+                if (colors[start].a == VoxelFaceState::ColoredAlpha)
                     continue;
                 for (int j = 0; j < 4; ++j)
-                    colors[start + j].a = 1.0f;
+                    colors[start + j].a = VoxelFaceState::ColoredAlpha;
             }
         }
         UploadTouchedChunks();

@@ -4,13 +4,13 @@
 
 #include "platform/base/MainThread.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/RenderBackend.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/EngineTest.h"
 
@@ -229,7 +229,7 @@ TEST_F(LifecycleTest, TeardownAlsoRemovesWhatTeardownHooksMake) {
         Engine::Loop::Reset();
         EXPECT_EQ(Engine::SceneManager::SceneCount(), 0) << "kept " << kept;
         int left = 0;
-        Engine::World::ForEachObject([&](GameObject*) { return ++left, true; }, true);
+        Engine::ForEachLoadedObject([&](GameObject*) { return ++left, true; }, true);
         EXPECT_EQ(left, 0) << "kept " << kept;
     }
 }

@@ -4,8 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/EngineTest.h"
 

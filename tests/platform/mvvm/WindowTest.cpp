@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "platform/mvvm/Executors.h"
 #include "platform/mvvm/NotFoundException.h"
 #include "platform/mvvm/views/FadeAnimation.h"
@@ -277,7 +277,7 @@ TEST_F(WindowTest, TearingDownMidAnimationLeavesNothingBehind) {
     Engine::Loop::Reset();
     EXPECT_EQ(Engine::SceneManager::SceneCount(), 0);
     int left = 0;
-    Engine::World::ForEachObject([&](GameObject*) { return ++left, true; }, true);
+    Engine::ForEachLoadedObject([&](GameObject*) { return ++left, true; }, true);
     EXPECT_EQ(left, 0);
     EXPECT_FALSE(finished);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/coloring/voxel/VoxelChunkShader.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
@@ -33,6 +34,9 @@ RenderTest::RenderTest(int width_, int height_, Render::GlApi api) : width(width
     Engine::Screen::SetSize(w, h);
     renderer = std::make_shared<Render::GlRenderer>(window->GlslVersionLine(), TestFontFile());
     EXPECT_TRUE(renderer->IsValid());
+    // The game's voxel shader, as the front end adds it.
+    Base::Status added = VoxelChunkShader::AddTo(renderer->Shaders());
+    EXPECT_TRUE(added) << added.Message();
     Engine::Loop::SetRenderer(renderer);
 }
 

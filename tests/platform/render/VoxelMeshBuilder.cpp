@@ -1,5 +1,7 @@
 #include "tests/platform/render/VoxelMeshBuilder.h"
 
+#include "game/coloring/voxel/VoxelFaceState.h"
+
 namespace RenderTests {
 
 using Engine::Vector2;
@@ -17,11 +19,11 @@ Engine::Color VoxelMeshBuilder::FaceColor(const Voxel& voxel, State state) const
     Engine::Color c = palette_.at(static_cast<std::size_t>(voxel.palette));
     switch (state) {
         case State::Coloured:
-            return Engine::Color(c.r, c.g, c.b, 1.0f);
+            return Engine::Color(c.r, c.g, c.b, VoxelFaceState::ColoredAlpha);
         case State::NotColoured:
-            return Engine::Color(c.r, c.g, c.b, 0.5f);
+            return Engine::Color(c.r, c.g, c.b, VoxelFaceState::NotColoredAlpha);
         case State::Highlighted:
-            return Engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+            return VoxelFaceState::Highlighted();
     }
     return c;
 }

@@ -1,4 +1,4 @@
-#include "platform/engine/World.h"
+#include "platform/engine/detail/World.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -6,10 +6,11 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/ComponentList.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,10 @@ struct TimedDestroy {
 };
 
 struct State {
+    // The active and enabled components whose type has the hook, in the order they became so. First, so
+    // they outlive the scenes when everything is torn down at exit.
+    ComponentList updates;
+    ComponentList lateUpdates;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> persistent;
     Scene* active = nullptr;
@@ -160,15 +165,27 @@ std::unique_ptr<GameObject> World::DetachFromOwner(GameObject* object) {
 
 // ------------------------------------------------------------------------------------------ life cycle
 
-void World::CallHook(Component* component, std::string_view hook, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
+void World::LogHookFailure(Component* component, std::string_view hook, const char* what) {
+    if (what) {
         Base::Log::Error("Exception in " + std::string(hook) + " of " + DescribeComponent(component) + ": " +
-                         e.what());
-    } catch (...) {
+                         what);
+    } else {
         Base::Log::Error("Unknown exception in " + std::string(hook) + " of " + DescribeComponent(component));
     }
+}
+
+void World::List(Component* c) {
+    State& s = S();
+    if (c->frameHooks_.update)
+        s.updates.Add(c, c->updateSlot_);
+    if (c->frameHooks_.lateUpdate)
+        s.lateUpdates.Add(c, c->lateUpdateSlot_);
+}
+
+void World::Unlist(Component* c) {
+    State& s = S();
+    s.updates.Remove(c->updateSlot_);
+    s.lateUpdates.Remove(c->lateUpdateSlot_);
 }
 
 /// Awake once, then OnEnable when enabled, and queue Start; only while the object is active.
@@ -185,6 +202,7 @@ void World::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        List(c);
         CallHook(c, "OnEnable", [c] { c->OnEnable(); });
         if (!ref)
             return;
@@ -199,6 +217,7 @@ void World::DisableComponent(Component* c) {
     if (!c->enabledCalled_)
         return;
     c->enabledCalled_ = false;
+    Unlist(c);
     CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -397,14 +416,14 @@ void World::RunPendingStarts() {
 }
 
 void World::RunUpdate() {
-    ForEachActiveComponent([](Component* c) {
+    S().updates.ForEach([](Component* c) {
         if (c->started_)
             CallHook(c, "Update", [c] { c->Update(); });
     });
 }
 
 void World::RunLateUpdate() {
-    ForEachActiveComponent([](Component* c) {
+    S().lateUpdates.ForEach([](Component* c) {
         if (c->started_)
             CallHook(c, "LateUpdate", [c] { c->LateUpdate(); });
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
     /// Runs the deactivation hooks below `object` after it stopped being active in the hierarchy.
     static void DeactivateSubtree(GameObject* object);
     static void OnEnabledChanged(Component* component);
+    /// Takes a component out of the frame's hook lists (it is going away).
+    static void Unlist(Component* component);
 
     static void RequestDestroy(Object* object, double atGameTime);
     static void DestroyNow(Object* object);
@@ -48,15 +51,27 @@ public:
     /// Tears every scene down, hooks included (quit and test reset).
     static void TeardownAll();
 
-    /// Every component of every active object in the loaded scenes, depth-first, scenes in load order.
+    /// Every component of every active object in the loaded scenes, depth-first, scenes in load order: for
+    /// the rare whole-world events (pause, quit); the frame's hooks go through lists of their own.
     static void ForEachActiveComponent(const std::function<void(Component*)>& visit);
     /// Every object of the loaded scenes, depth-first; inactive ones too when asked.
     static void ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive);
 
     /// Calls a hook, logging what escapes it.
-    static void CallHook(Component* component, std::string_view hook, const std::function<void()>& call);
+    template <class Call>
+    static void CallHook(Component* component, std::string_view hook, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogHookFailure(component, hook, e.what());
+        } catch (...) {
+            LogHookFailure(component, hook, nullptr);
+        }
+    }
 
 private:
+    static void LogHookFailure(Component* component, std::string_view hook, const char* what);
+    static void List(Component* c);
     static void ActivateComponent(Component* c);
     static void DisableComponent(Component* c);
     static void TeardownHooks(GameObject* o);
