@@ -11,10 +11,12 @@
 #include <random>
 
 #include "game/coloring/voxel/VoxelColoringObject.h"
+#include "game/coloring/voxel/VoxelGridRaycaster.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Loop.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "tools/contentpack/ChunkMeshBuilder.h"
@@ -266,15 +269,20 @@ std::vector<std::pair<Vector3, Vector3>> HintRays(const VoxelColoringObject& o,
     return rays;
 }
 
+// Several voxels of the model in turn, one hint's worth of rays each.
+std::vector<std::vector<std::pair<Vector3, Vector3>>> HintUses(const VoxelColoringObject& o) {
+    std::mt19937 random(8);
+    const auto& voxels = o.GetVoxelColoringStructure()->voxels;
+    std::vector<std::vector<std::pair<Vector3, Vector3>>> uses;
+    for (int i = 0; i < 8; ++i)
+        uses.push_back(HintRays(o, voxels[random() % voxels.size()]));
+    return uses;
+}
+
 void HintRays21360(benchmark::State& state, bool hitData) {
     Content::Get();
     SetUpOak oak;
-    std::mt19937 random(8);
-    const auto& voxels = oak.o->GetVoxelColoringStructure()->voxels;
-    // Several voxels of the model in turn, one hint's worth of rays each.
-    std::vector<std::vector<std::pair<Vector3, Vector3>>> uses;
-    for (int i = 0; i < 8; ++i)
-        uses.push_back(HintRays(*oak.o, voxels[random() % voxels.size()]));
+    const auto uses = HintUses(*oak.o);
     std::size_t use = 0;
     int hits = 0;
     for (auto _ : state) {
@@ -298,6 +306,112 @@ void BM_HintRays21360AnyHit(benchmark::State& state) {
 }
 BENCHMARK(BM_HintRays21360)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintRays21360AnyHit)->Unit(benchmark::kMillisecond);
+
+// The same rays through the walk of the voxel grid, which gives the colliders' answers; each use copies the
+// grid first, as a hint does on its click. Its counter compares the time with the budget of a quarter of a
+// 60 Hz frame.
+void BM_HintRays21360GridWalk(benchmark::State& state) {
+    Content::Get();
+    SetUpOak oak;
+    const auto uses = HintUses(*oak.o);
+    std::size_t use = 0;
+    int hits = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        VoxelGridRaycaster grid(*oak.o);
+        for (const auto& [origin, direction] : uses[use++ % uses.size()])
+            hits += grid.Raycast(origin, direction, 1000.0f);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["hit_share"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations() * uses[0].size());
+    state.counters["share_of_quarter_frame"] = seconds / static_cast<double>(state.iterations()) * 60.0 * 4.0;
+}
+BENCHMARK(BM_HintRays21360GridWalk)->Unit(benchmark::kMillisecond);
+
+// ---- stroke painting: a fast drag at far zoom samples its segment 200 times in one frame
+
+/// The colouring camera as the colouring screen first shows the largest model (orthographic, the model
+/// filling the portrait screen), a colour selected, and a drag across the crown from one frame's finger
+/// position to the next.
+struct StrokeStage {
+    static constexpr int Samples = 200;
+    SetUpOak oak;
+    Engine::Camera* camera = nullptr;
+    int palette = 0;
+    std::vector<Engine::Ray> rays;
+
+    StrokeStage() {
+        Engine::Screen::SetSize(1080, 1920);
+        auto* object = Engine::GameObject::Create("ColoringCamera");
+        camera = object->AddComponent<Engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(110.0f);
+        const Engine::Quaternion rotation = Engine::Quaternion::Euler(Vector3(20.0f, 30.0f, 0.0f));
+        object->GetTransform()->SetPositionAndRotation(
+            Vector3(0.0f, 70.0f, 0.0f) - (rotation * Vector3::Forward()) * 400.0f, rotation);
+        // The colour with the most voxels.
+        std::vector<int> counts(static_cast<std::size_t>(oak.o->GetColorPaletteCount()));
+        for (const auto& v : oak.o->GetVoxelColoringStructure()->voxels)
+            ++counts[v.paletteIndex];
+        palette = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+        // The samples of one frame's segment, as the stroke step spaces them.
+        const Engine::Vector2 from(1080.0f * 0.22f, 1920.0f * 0.62f), to(1080.0f * 0.78f, 1920.0f * 0.70f);
+        for (int i = 1; i <= Samples; ++i)
+            rays.push_back(camera->ScreenPointToRay(from + (to - from) * (static_cast<float>(i) / Samples)));
+    }
+    ~StrokeStage() { Engine::Object::DestroyImmediate(camera->GetGameObject()); }
+
+    void Reset() {
+        oak.o->ResetForRecoloring();
+        oak.o->SelectColorPallete(-1);
+        oak.o->SelectColorPallete(palette);
+    }
+};
+
+// The baseline: the samples' ray casts alone.
+void BM_StrokeSampleRaysOnly(benchmark::State& state) {
+    Content::Get();
+    StrokeStage stage;
+    int hits = 0;
+    for (auto _ : state) {
+        for (const Engine::Ray& ray : stage.rays) {
+            Engine::RaycastHit hit;
+            hits += Engine::Physics::Raycast(ray, hit);
+        }
+    }
+    state.counters["hit_share"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations() * stage.rays.size());
+}
+BENCHMARK(BM_StrokeSampleRaysOnly)->Unit(benchmark::kMillisecond);
+
+// One frame of the stroke: each sample casts its ray and, on a hit, casts it again and paints the voxel
+// there (a paint shows in its chunk's mesh at once). Its counter compares the frame with the 60 Hz budget.
+void BM_StrokeFrame200Samples(benchmark::State& state) {
+    Content::Get();
+    StrokeStage stage;
+    int painted = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.Reset();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        for (const Engine::Ray& ray : stage.rays) {
+            Engine::RaycastHit hit;
+            if (!Engine::Physics::Raycast(ray, hit))
+                continue;
+            Engine::RaycastHit paintHit;
+            int paletteIndex = -1;
+            if (Engine::Physics::Raycast(ray, paintHit))
+                painted += stage.oak.o->TryVoxelColoring(paintHit, paletteIndex);
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["painted"] = static_cast<double>(painted) / static_cast<double>(state.iterations());
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) * 60.0;
+}
+BENCHMARK(BM_StrokeFrame200Samples)->Unit(benchmark::kMillisecond);
 
 // ---- the magic fill over a one-colour region of about 1,000 and 50,000 voxels
 

@@ -2,6 +2,9 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/RenderBackend.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/ActiveRegistry.h"
@@ -24,9 +27,17 @@ void Camera::OnDisable() {
     Cameras::Remove(this, registered_);
 }
 
+bool Camera::Render() {
+    if (!targetTexture_)
+        return false;
+    // The target stays alive through the draw whatever the draw does to the camera.
+    std::shared_ptr<RenderTexture> target = targetTexture_;
+    return Loop::Renderer().RenderToTexture(*this, *target);
+}
+
 Rect Camera::PixelRect() const {
-    float w = static_cast<float>(Screen::Width());
-    float h = static_cast<float>(Screen::Height());
+    float w = static_cast<float>(targetTexture_ ? targetTexture_->Width() : Screen::Width());
+    float h = static_cast<float>(targetTexture_ ? targetTexture_->Height() : Screen::Height());
     return Rect(viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h);
 }
 

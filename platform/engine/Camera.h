@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -7,11 +8,14 @@
 
 namespace Engine {
 
+class RenderTexture;
+
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 /// A camera: looks along its transform's forward axis (+z), perspective or orthographic, drawing into a
 /// normalised viewport rect of the screen. Screen points are pixels with the origin bottom-left; their z is
-/// the distance from the camera.
+/// the distance from the camera. A camera with a target texture draws into it, and only when asked; its
+/// pixels are then those of the target.
 class Camera : public Component {
 public:
     ~Camera() override;
@@ -37,7 +41,13 @@ public:
     int CullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
 
-    /// The viewport in pixels.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> target) { targetTexture_ = std::move(target); }
+    /// Draws the camera into its target texture now, which then holds the picture; false without a target
+    /// or when the renderer cannot draw it.
+    bool Render();
+
+    /// The viewport in pixels (of the target texture when there is one, else of the screen).
     Rect PixelRect() const;
     float Aspect() const;
     Matrix4x4 ProjectionMatrix() const;
@@ -78,6 +88,7 @@ private:
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     Color background_{0.19f, 0.30f, 0.47f, 0.0f};
     int cullingMask_ = -1;
+    std::shared_ptr<RenderTexture> targetTexture_;
     bool registered_ = false;
 };
 
