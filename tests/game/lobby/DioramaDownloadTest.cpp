@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -11,15 +13,28 @@
 #include "game/diorama/DioramaPlayGameState.h"
 #include "game/lobby/DioramaDownloadViewModel.h"
 #include "game/lobby/DioramaDownloadWindow.h"
+#include "game/lobby/SettingsView.h"
+#include "game/lobby/SettingsViewModel.h"
+#include "game/lobby/ThemeView.h"
+#include "game/lobby/ThemeViewModel.h"
+#include "game/startup/PatchManager.h"
 #include "game/startup/WebHTTPErrorException.h"
 #include "game/startup/WebNetworkErrorException.h"
 #include "game/ui/LocStrings.h"
 #include "game/ui/SelectDialogWindow.h"
+#include "platform/base/Files.h"
+#include "platform/bundles/BundleCache.h"
+#include "platform/bundles/BundleManifest.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Settings.h"
 #include "platform/l10n/Localize.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "tests/game/lobby/LobbyFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tools/contentpack/BundleWriter.h"
+#include "tools/contentpack/ManifestWriter.h"
 
 namespace {
 
@@ -294,7 +309,7 @@ TEST_F(DioramaDownloadTest, PlayEntersTheDioramaOnlyWhenBothBundlesAreCached) {
     model->SetTargetDioramaContent(Diorama(13));
     model->PlayCommand().Execute();
     EXPECT_EQ(machine->GetNextStateType(), std::type_index(typeid(Content::GameState::DioramaPlayGameState)));
-    EXPECT_EQ(machine->GetState<Content::GameState::DioramaPlayGameState>()->dioramaGameData, Diorama(13));
+    EXPECT_EQ(machine->GetState<Content::GameState::DioramaPlayGameState>()->DioramaGameData(), Diorama(13));
 }
 
 class DioramaDownloadWindowTest : public DioramaDownloadTest {};
@@ -348,6 +363,82 @@ TEST_F(DioramaDownloadWindowTest, TheRetryQuestionWaitsWhileAnotherFlowUsesTheSh
     dialog->ConfirmButton->Press();
     EXPECT_TRUE(answered);
     EXPECT_EQ(notification->DialogResult(), -1);
+}
+
+/// The real road: the patch manager on a content tree served over loopback HTTP.
+class ContentServerDownloadTest : public LobbyTests::LobbyTest {
+protected:
+    ContentServerDownloadTest() {
+        server.ServeDirectory(tree.Path());
+        Engine::Settings::Set("BaseCdnUri", server.BaseUrl() + "/Brimlow");
+        Engine::Application::SetVersion("1.2.7");
+    }
+    std::filesystem::path Market() const { return tree.Path() / "Brimlow" / "Live" / "AOS_GPS"; }
+    bool RunUntil(const std::function<bool()>& done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    /// Runs one of the patch manager's start-up routines to its end.
+    bool RunPatchStep(Engine::Routine (Patch::PatchManager::*step)(Patch::PatchManager::Promise)) {
+        auto promise = Patch::PatchManager::Promise::Create();
+        client->StartCoroutine((Patch::PatchManager::Instance().Get()->*step)(promise));
+        return RunUntil([&promise] { return promise.IsDone(); }) && !promise.Exception();
+    }
+
+    TestSupport::TempDir tree;
+    TestSupport::LoopbackHttpServer server;
+};
+
+TEST_F(ContentServerDownloadTest, TheWindowFetchesBothBundlesIntoTheCacheAndThenPlays) {
+    ASSERT_TRUE(Base::Files::WriteAtomic(Market() / "PatchInfo.json",
+                                         R"({"LastVersionStoreDownloadAvailable": false,
+            "VersionInfos": [{"AppVersion": "1.2.7", "ManifestVersion": "12"}]})"));
+    auto scene = ContentPack::BundleWriter::Write(
+        Market() / "12", "bundle10_diorama", "bundle10_diorama.bundle",
+        {{"DynamicAssets/Bundle10_Diorama/Diorama10.json", LobbyTests::Bytes(R"({"scene": "Diorama10"})")}});
+    auto objects = ContentPack::BundleWriter::Write(
+        Market() / "12", "bundle10_coloringobject", "bundle10_coloringobject.bundle",
+        {{"DynamicAssets/Objects/Object1001.json", LobbyTests::Noise(300000)}});
+    ASSERT_TRUE(scene && objects);
+    auto manifest = Bundles::BundleManifest::Create("12", {scene.Value(), objects.Value()});
+    ASSERT_TRUE(manifest);
+    ASSERT_TRUE(ContentPack::ManifestWriter::Write(Market() / "12" / "manifest.dat", *manifest.Value()));
+
+    Patch::PatchManager::Instance()->Initialize(Patch::PatchManager::PatchServerType::Live);
+    ASSERT_TRUE(RunPatchStep(&Patch::PatchManager::DownloadPatchInfo));
+    ASSERT_TRUE(RunPatchStep(&Patch::PatchManager::DownloadManifest));
+
+    AddTheme(1, "Theme_Forest");
+    AddDiorama(10, 1);
+    AddObjects(10, 1);
+    NewGame();
+    StartStateMachine();
+    auto* lobby = OpenLobby();
+    ASSERT_TRUE(lobby);
+    // The settings tab's version line names the manifest version of the patch description.
+    EXPECT_EQ(lobby->settingsView->ViewModel()->VersionInfo(), "version 1.2.7 (727) r3959 12");
+    Tick(2);
+    thumbnails->DeliverAll(MakeSprite());
+    lobby->themeView->ViewModel()->DioramaClickCommand().Execute(Service()->GetDioramaGameData(10));
+    auto* window = gui->GetOrCreateDioramaDownloadWindow();
+    ASSERT_TRUE(window && window->Visibility());
+    auto model = window->ViewModel();
+    ASSERT_TRUE(model->DownloadEnabled());
+
+    window->DownloadBtn->Press();
+    EXPECT_TRUE(window->downloadBarSlider->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&model] { return model->PlayEnabled(); })) << model->DownloadDescription();
+    EXPECT_EQ(model->DownloadDescription(), LocStrings::DioramaDownload_Desc_DownComplete.ToString());
+    EXPECT_TRUE(Bundles::BundleCache::Default().IsCached(scene.Value()));
+    EXPECT_TRUE(Bundles::BundleCache::Default().IsCached(objects.Value()));
+
+    window->playBtn->Press();
+    EXPECT_EQ(client->StateMachine()->GetNextStateType(),
+              std::type_index(typeid(Content::GameState::DioramaPlayGameState)));
 }
 
 }  // namespace
