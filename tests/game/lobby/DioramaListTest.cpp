@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ TEST_P(RowPackingTest, PacksEachThemesOpenDioramasIntoRowsOfTheTemplatesColumns)
     ASSERT_EQ(list.DioramaRowListCellViewTemplate->rowCellViews.size(), 2u);
     list.PrepareCellDatas();
     EXPECT_EQ(RowsOf(list), GetParam().rows);
+
+    // Rebuilt, the rows are the same, and an unreadable opening is not reported again.
+    list.PrepareCellDatas();
+    EXPECT_EQ(RowsOf(list), GetParam().rows);
+    int unreadable = 0;
+    for (const auto& line : log.Lines())
+        unreadable += line.text.find("OpenTime is") != std::string::npos ? 1 : 0;
+    const bool hasBad = std::any_of(GetParam().dioramas.begin(), GetParam().dioramas.end(),
+                                    [](const Diorama& d) { return d.opens == "bad"; });
+    EXPECT_EQ(unreadable, hasBad ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
