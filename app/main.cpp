@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     if (Base::Status usable = Engine::Application::CheckPersistentDataPath(); !usable)
         return Refuse(usable.Message(), 1);
     if (!options->testPlay.empty())
-        Engine::Settings::SetFromArgument(std::string(TestPlayModelSetting) + "=" + options->testPlay);
+        Engine::Settings::Set(TestPlayModelSetting, options->testPlay);
     Engine::Application::SetIdentifier(
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
 
