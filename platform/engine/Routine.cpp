@@ -92,6 +92,10 @@ void Coroutine::Stop() const {
         RoutineScheduler::Stop(*state_);
 }
 
+Coroutine StartServiceRoutine(Routine routine, std::string label) {
+    return RoutineScheduler::Start(std::move(routine), nullptr, nullptr, std::move(label));
+}
+
 Coroutine RoutineScheduler::Start(Routine routine, const Component* host, const Object* guard,
                                   std::string label) {
     if (!routine.Valid())

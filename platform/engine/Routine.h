@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace Engine {
@@ -171,5 +172,10 @@ public:
 private:
     std::shared_ptr<State> state_;
 };
+
+/// Starts a routine that belongs to no component, for platform services that need a per-frame step (the
+/// HTTP client's poll). It runs until it ends, is stopped, or the engine resets; `label` names it in error
+/// lines.
+Coroutine StartServiceRoutine(Routine routine, std::string label);
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Routine.h"
 #include "platform/net/WebRequest.h"
 
 namespace Net {
@@ -53,7 +53,7 @@ void HttpClient::Remove(WebRequest* request) {
 void HttpClient::EnsurePolling() {
     if (poller_.IsRunning())
         return;
-    poller_ = Engine::RoutineScheduler::Start(PollEachFrame(), nullptr, nullptr, "HttpClient.Poll");
+    poller_ = Engine::StartServiceRoutine(PollEachFrame(), "HttpClient.Poll");
 }
 
 void HttpClient::Poll() {
