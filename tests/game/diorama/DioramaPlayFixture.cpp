@@ -76,24 +76,6 @@ json OneStepList(const std::string& listName, double seconds) {
         json::array({step}));
 }
 
-/// Follows the engine's load of a scene read from the source, as the bundle stack's loads go.
-Mvvm::SceneLoadingResult LoadScene(const std::shared_ptr<Engine::AssetSource>& source, std::string_view path,
-                                   Engine::LoadSceneMode mode, bool fail) {
-    Mvvm::SceneLoadingResult result = Mvvm::SceneLoadingResult::Create();
-    const std::string file = Engine::Template::FileFor(path);
-    std::string error;
-    auto scene = fail ? nullptr : Engine::Assets::Load<Engine::Template>(source, file, &error);
-    if (!scene) {
-        result.SetState(Mvvm::LoadState::Failed);
-        result.SetException(Mvvm::NotFoundException(fail ? "the bundle could not be had" : error));
-        return result;
-    }
-    result.SetState(Mvvm::LoadState::AssetBundleLoaded);
-    const std::string name = std::filesystem::path(file).stem().string();
-    Mvvm::FollowSceneLoad(Engine::SceneManager::LoadSceneAsync(scene, name, mode), result, name);
-    return result;
-}
-
 class TestFactory : public Content::Game::IBundleResourcesFactory {
 public:
     explicit TestFactory(std::shared_ptr<Content::Game::IBundleResources> resources)
@@ -116,27 +98,15 @@ std::optional<std::vector<std::uint8_t>> MemoryAssets::Read(std::string_view pat
     return it->second;
 }
 
-Bundles::BundleLoader::Result SourceBundleResources::LoadBundleOfAsset(std::string_view file) {
-    auto result = Bundles::BundleLoader::Result::Create();
-    result.SetException(Mvvm::NotFoundException("no bundle holds '" + std::string(file) + "'"));
-    return result;
-}
-
-SourceBundleResources::SpriteAtlasLoad SourceBundleResources::LoadSpriteAtlasAsync(std::string_view path) {
-    auto result = SpriteAtlasLoad::Create();
-    std::string error;
-    auto atlas = Engine::Assets::Load<Engine::SpriteAtlas>(source_, path, &error);
-    if (atlas)
-        result.SetResult(std::move(atlas));
-    else
-        result.SetException(std::runtime_error(error));
-    return result;
-}
-
 Mvvm::SceneLoadingResult SourceBundleResources::LoadSceneAsync(std::string_view path,
                                                                Engine::LoadSceneMode mode) {
     sceneLoads.emplace_back(path);
-    return LoadScene(source_, path, mode, failScenes);
+    if (!failScenes)
+        return LooseContentResources::LoadSceneAsync(path, mode);
+    Mvvm::SceneLoadingResult result = Mvvm::SceneLoadingResult::Create();
+    result.SetState(Mvvm::LoadState::Failed);
+    result.SetException(Mvvm::NotFoundException("the bundle could not be had"));
+    return result;
 }
 
 DioramaPlayTest::DioramaPlayTest() {

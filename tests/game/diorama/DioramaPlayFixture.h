@@ -18,8 +18,8 @@
 #include "game/diorama/DioramaPlayMainViewModel.h"
 #include "game/diorama/DioramaPlayViewModel.h"
 #include "game/diorama/DioramaPlayWindow.h"
+#include "game/diorama/LooseContentResources.h"
 #include "game/diorama/VoxelDioramaWorld.h"
-#include "platform/bundles/IBundleResources.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "tests/game/GuiTest.h"
@@ -36,25 +36,15 @@ public:
     std::map<std::string, std::vector<std::uint8_t>> files;
 };
 
-/// The content bundles as the tests serve them: scenes and sprite atlases read from an asset source, a
-/// scene reporting its bundle, then waiting for activation and completing as the bundle stack's scenes do.
-/// A scene load can be told to fail.
-class SourceBundleResources : public Bundles::IBundleResources {
+/// The content bundles as the tests serve them: loose files from memory. It records the scenes asked
+/// for, and its scene loads can be told to fail as a bundle that cannot be had does.
+class SourceBundleResources : public Content::DioramaPlay::LooseContentResources {
 public:
-    explicit SourceBundleResources(std::shared_ptr<Engine::AssetSource> source)
-        : source_(std::move(source)) {}
-
-    std::shared_ptr<const Bundles::BundleManifest> Manifest() const override { return nullptr; }
-    void SetManifest(std::shared_ptr<const Bundles::BundleManifest>) override {}
-    Bundles::BundleLoader::Result LoadBundleOfAsset(std::string_view file) override;
-    SpriteAtlasLoad LoadSpriteAtlasAsync(std::string_view path) override;
+    using LooseContentResources::LooseContentResources;
     Mvvm::SceneLoadingResult LoadSceneAsync(std::string_view path, Engine::LoadSceneMode mode) override;
 
     bool failScenes = false;
     std::vector<std::string> sceneLoads;
-
-private:
-    std::shared_ptr<Engine::AssetSource> source_;
 };
 
 /// One colouring object of a fixture diorama: its table id, the name of its template (and of its object in
