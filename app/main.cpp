@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     if (Base::Status usable = Engine::Application::CheckPersistentDataPath(); !usable)
         return Refuse(usable.Message(), 1);
     if (!options->testPlay.empty())
-        Engine::Settings::SetFromArgument(std::string(TestPlayModelSetting) + "=" + options->testPlay);
+        Engine::Settings::Set(TestPlayModelSetting, options->testPlay);
     if (!options->testPlayDiorama.empty()) {
         const std::string assignment = std::string(TestPlayDioramaSetting) + "=" + options->testPlayDiorama;
         if (Base::Status set = Engine::Settings::SetFromArgument(assignment); !set)

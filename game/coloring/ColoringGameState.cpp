@@ -127,8 +127,12 @@ Engine::Routine ColoringGameState::LoadWorldScene() {
     if (sceneLoading_.IsDone() && lastLoadState_ == Mvvm::LoadState::None)
         OnSceneLoadStateChanged(sceneLoading_.State());
     co_await sceneLoading_;
-    if (lastLoadState_ != Mvvm::LoadState::Completed)
+    if (lastLoadState_ != Mvvm::LoadState::Completed) {
+        // A damaged installation: leave for where the object was chosen rather than wait behind the cover.
+        Log().Error("The colouring scene did not load; leaving the colouring screen");
+        ReturnToPreviousState();
         co_return;
+    }
 
     objectLoadFailed_ = false;
     if (previewColoringObject && previewColoringObject->coloringObjectTemplateForTestPlay) {
@@ -142,10 +146,21 @@ Engine::Routine ColoringGameState::LoadWorldScene() {
 }
 
 Engine::Routine ColoringGameState::LoadTemplateFromBundles() {
-    // The content bundles serve scenes only until the bundle work adds asset loads to them.
-    OnTemplateLoaded(nullptr, "the content bundles can't load '" +
-                                  previewColoringObject->ObjectTemplateFilePath() + "' yet");
-    co_return;
+    Game::BrimlowGameClient* client = Client();
+    std::shared_ptr<Game::IBundleResources> bundles = client ? client->BundleResources() : nullptr;
+    if (!bundles) {
+        OnTemplateLoaded(nullptr, "no bundle resources");
+        co_return;
+    }
+    auto load = bundles->LoadAssetAsync<Engine::Template>(previewColoringObject->ObjectTemplateFilePath());
+    load.OnCompleted([this](const auto& loaded) {
+        if (loaded.Exception()) {
+            OnTemplateLoaded(nullptr, loaded.ErrorMessage());
+        } else {
+            OnTemplateLoaded(loaded.Result(), "");
+        }
+    });
+    co_await load;
 }
 
 void ColoringGameState::OnSceneLoadStateChanged(Mvvm::LoadState state) {
@@ -176,16 +191,20 @@ void ColoringGameState::OnSceneLoadStateChanged(Mvvm::LoadState state) {
     }
 }
 
+void ColoringGameState::ReturnToPreviousState() {
+    // Where the object was chosen (diorama play), whose diorama is still set.
+    GameFramework::FSM::IState* previous =
+        _FSM->PrevActiveStateType() ? _FSM->FindState(*_FSM->PrevActiveStateType()) : nullptr;
+    if (dynamic_cast<IColoringReturnState*>(previous))
+        _FSM->SetNextState(*previous, true, false);
+}
+
 void ColoringGameState::OnTemplateLoaded(std::shared_ptr<const Engine::Template> loaded,
                                          const std::string& error) {
     if (!loaded) {
         if (Log().IsWarnEnabled())
             Log().Warn("Load ColoringObject failure! Error:" + error);
-        // Back to where the object was chosen (diorama play), whose diorama is still set.
-        GameFramework::FSM::IState* previous =
-            _FSM->PrevActiveStateType() ? _FSM->FindState(*_FSM->PrevActiveStateType()) : nullptr;
-        if (dynamic_cast<IColoringReturnState*>(previous))
-            _FSM->SetNextState(*previous, true, false);
+        ReturnToPreviousState();
         objectLoadFailed_ = true;
         return;
     }
@@ -203,6 +222,7 @@ void ColoringGameState::PlaceTemplate(const std::shared_ptr<const Engine::Templa
     Engine::GameObject* root = FirstRoot(Engine::SceneManager::GetActiveScene());
     if (!root) {
         Log().Error("The colouring scene has no root object to place the colouring object under");
+        ReturnToPreviousState();
         objectLoadFailed_ = true;
         return;
     }
@@ -210,6 +230,7 @@ void ColoringGameState::PlaceTemplate(const std::shared_ptr<const Engine::Templa
                                                      Engine::Quaternion::Identity(), root->GetTransform());
     if (!placed) {
         Log().Error("The colouring object's template could not be placed");
+        ReturnToPreviousState();
         objectLoadFailed_ = true;
         return;
     }
@@ -230,8 +251,10 @@ Engine::Routine ColoringGameState::EndExit() {
     }
     previewColoringObject.reset();
     targetColoringObject.Reset();
-    Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    if (auto unload = Engine::SceneManager::UnloadSceneAsync(scene)) {
+    // The colouring scene by its name, not whatever scene is active: after a failed load that is the scene
+    // the player came from.
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName(ColoringWorldSceneName);
+    if (auto unload = scene ? Engine::SceneManager::UnloadSceneAsync(scene) : nullptr) {
         co_await Engine::WaitUntil([unload] { return unload->IsDone(); });
     }
 }

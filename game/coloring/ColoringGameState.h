@@ -24,9 +24,9 @@ namespace Content::GameState {
 /// application, places the object's template under the scene's first root object, shows the colouring
 /// window and starts colouring play, then fades the cover out and plays the colouring music. On leaving
 /// it saves the game, hides the main windows, switches the start-up camera back on, ends the colouring
-/// play and unloads the scene. A template that fails to load sends the player back to the state the object
-/// was chosen in (diorama play). It lives with the colouring screen it drives, which the game core does not
-/// know.
+/// play and unloads the scene. A template or scene that fails to load sends the player back to the state
+/// the object was chosen in (diorama play). It lives with the colouring screen it drives, which the game
+/// core does not know.
 class ColoringGameState : public ScreenFadeLoadingState {
 public:
     /// The colouring world scene, a file of the application's resources.
@@ -52,6 +52,8 @@ public:
     bool recolor = false;
 
 private:
+    /// Requests the state before colouring when the screen can lead back to it (diorama play).
+    void ReturnToPreviousState();
     /// Loads the object's template from the content bundles and hands it to `OnTemplateLoaded`.
     Engine::Routine LoadTemplateFromBundles();
     void OnSceneLoadStateChanged(Mvvm::LoadState state);

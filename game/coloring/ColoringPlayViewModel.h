@@ -130,6 +130,9 @@ public:
     bool PaintVoxelFromFinger(const Engine::Ray& ray);
     /// Paints the hit voxel when it is of the selected colour and not coloured; true when it was painted.
     bool PaintVoxelFromFinger(const Engine::RaycastHit& hit);
+    /// Samples of a stroke segment of `squaredPixels` (its squared length on the screen) at `zoom`: more for
+    /// a longer move and for a farther zoom, where a pixel spans more voxels; at least one for any move.
+    static int StrokeSampleCount(float squaredPixels, float zoom);
     /// `rayCount` points on a circle of `radius` around `origin`, perpendicular to `direction`, 360 /
     /// `rayCount` degrees apart, into `startPositions` (emptied first).
     static void RetrieveRayStartPos(Engine::Vector3 origin, Engine::Vector3 direction, float radius,

@@ -134,9 +134,7 @@ void ColoringPlayViewModel::UpdateColoringProcess() {
         Engine::Camera* camera = parentColoringViewModel->ObjectViewCam();
         Touch::CameraZoom* zoomComponent = parentColoringViewModel->ObjectViewCameraZoom();
         if (camera && zoomComponent && std::isfinite(q)) {
-            const float zoom = zoomComponent->Zoom();
-            // More samples for a longer move and for a farther zoom, where a pixel spans more voxels.
-            const int steps = static_cast<int>(std::ceil((q * 0.00015f) * (zoom * 0.15f)));
+            const int steps = StrokeSampleCount(q, zoomComponent->Zoom());
             for (int i = 1; i <= steps; ++i) {
                 const Engine::Vector3 point =
                     prevFingerScreenPos + segment * (static_cast<float>(i) / static_cast<float>(steps));
@@ -155,6 +153,10 @@ void ColoringPlayViewModel::UpdateColoringProcess() {
         if (settings && settings->VibrationPaintStartOn())
             Sdk::Haptics::Current().Impact(Sdk::HapticImpact::Medium);
     }
+}
+
+int ColoringPlayViewModel::StrokeSampleCount(float squaredPixels, float zoom) {
+    return static_cast<int>(std::ceil((squaredPixels * 0.00015f) * (zoom * 0.15f)));
 }
 
 bool ColoringPlayViewModel::PressStartsStroke(const Touch::Finger& finger) {

@@ -7,11 +7,13 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/CanvasPass.h"
 #include "platform/render/DigitAtlas.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Texture.h"
 
@@ -107,8 +109,9 @@ void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
 
     CollectItems();
     for (Engine::Camera* camera : cameras) {
-        if (camera)
-            DrawCamera(*camera);
+        // A camera with a target texture draws only when asked.
+        if (camera && !camera->TargetTexture())
+            DrawCamera(*camera, 1.0f);
     }
     items_.clear();  // holds no mesh or material past the frame
 
@@ -120,6 +123,23 @@ void GlRenderer::Render(const std::vector<Engine::Camera*>& cameras) {
     }
     meshes_.ReleaseDead();
     lastFrame_.uploads = meshes_.Frame();
+}
+
+bool GlRenderer::RenderToTexture(Engine::Camera& camera, Engine::RenderTexture& target) {
+    if (!valid_)
+        return false;
+    auto framebuffer = RenderTarget::CreateBound(target.Width(), target.Height());
+    if (!framebuffer) {
+        Base::Log::Error("Cannot draw the camera '" + camera.ObjectName() +
+                         "' into a texture: " + framebuffer.Message());
+        return false;
+    }
+    CollectItems();
+    // A texture keeps the background's own alpha, so its picture can sit on any colour.
+    DrawCamera(camera, camera.BackgroundColor().a);
+    items_.clear();
+    target.SetPixels(framebuffer.Value()->ReadPixels());
+    return true;
 }
 
 void GlRenderer::CollectItems() {
@@ -141,7 +161,7 @@ void GlRenderer::CollectItems() {
     });
 }
 
-bool GlRenderer::BeginCamera(const Engine::Camera& camera) {
+bool GlRenderer::BeginCamera(const Engine::Camera& camera, float clearAlpha) {
     auto& gl = Gl();
     Engine::Rect pixels = camera.PixelRect();
     int x = static_cast<int>(std::lround(pixels.x)), y = static_cast<int>(std::lround(pixels.y));
@@ -158,7 +178,7 @@ bool GlRenderer::BeginCamera(const Engine::Camera& camera) {
         case Engine::CameraClearFlags::Skybox:
         case Engine::CameraClearFlags::SolidColor: {
             const Engine::Color& c = camera.BackgroundColor();
-            gl.ClearColor(c.r, c.g, c.b, 1.0f);
+            gl.ClearColor(c.r, c.g, c.b, clearAlpha);
             gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
@@ -180,8 +200,8 @@ bool GlRenderer::BeginCamera(const Engine::Camera& camera) {
     return true;
 }
 
-void GlRenderer::DrawCamera(const Engine::Camera& camera) {
-    if (!BeginCamera(camera))
+void GlRenderer::DrawCamera(const Engine::Camera& camera, float clearAlpha) {
+    if (!BeginCamera(camera, clearAlpha))
         return;
     ++lastFrame_.cameras;
     const Engine::Transform* t = camera.GetTransform();

@@ -51,6 +51,8 @@ public:
     bool IsValid() const { return valid_; }
 
     void Render(const std::vector<Engine::Camera*>& cameras) override;
+    /// Draws the camera into an offscreen framebuffer of the target's size and keeps the picture there.
+    bool RenderToTexture(Engine::Camera& camera, Engine::RenderTexture& target) override;
 
     void SetCanvasPass(std::shared_ptr<CanvasPass> pass) { canvasPass_ = std::move(pass); }
     UiPainter& Painter() { return *painter_; }
@@ -86,9 +88,10 @@ private:
 
     void CollectItems();
     const Shader& ShaderFor(const Engine::Material& material);
-    /// Viewport, clear and the 3-D pass's state; false when the camera's viewport is empty.
-    bool BeginCamera(const Engine::Camera& camera);
-    void DrawCamera(const Engine::Camera& camera);
+    /// Viewport, clear (with that alpha: 1 on the screen, which is opaque; a texture may not be) and the 3-D
+    /// pass's state; false when the camera's viewport is empty.
+    bool BeginCamera(const Engine::Camera& camera, float clearAlpha);
+    void DrawCamera(const Engine::Camera& camera, float clearAlpha);
     void DrawItem(const CameraView& camera, const Item& item);
     /// Axis faces with one light per facing, every other triangle lit per vertex.
     void DrawPerFacing(const CameraView& camera, const Item& item, const Placement& placement);

@@ -7,6 +7,7 @@
 #include "game/data/GameDataService.h"
 #include "game/data/PlayerTable.h"
 #include "game/data/Table.h"
+#include "game/data/TutorialGameData.h"
 #include "game/ui/LoadingViewModel.h"
 #include "game/ui/LoadingWindow.h"
 #include "platform/engine/Assets.h"
@@ -48,6 +49,8 @@ ColoringScreenTest::ColoringScreenTest() {
     player->Id = 1;
     Table::Add<PlayerTable>(Table::PlayerTable, 1, player);
     EXPECT_TRUE(client->GameDataService()->CreateNewGameData());
+    // The colouring guide has been seen: the play view opens without it.
+    client->GameDataService()->GetTutorialGameData()->SetColoringToolTipCompleted(true);
 
     gui->GetOrCreateWindow<Content::Common::LoadingWindow>(
         Locator(), gui->ForgroundWindowContainer(), BrimlowGUIManager::TemplatePath_LoadingWindow,
@@ -84,7 +87,7 @@ std::shared_ptr<Content::GameData::ColoringObjectGameData> ColoringScreenTest::A
     EXPECT_TRUE(written) << written.Message();
     auto row = std::make_shared<ColoringObjectTable>();
     row->Id = id;
-    row->ObjectTemplateFilePath = "DynamicAssets/Bundle100001_ColoringObject/" + name + ".prefab";
+    row->ObjectTemplateFilePath = "DynamicAssets/Bundle100001_ColoringObject/" + name + ".json";
     row->HealingMsgStartID = healingStart;
     row->HealingMsgEndID = healingEnd;
     Table::Add<ColoringObjectTable>(Table::ColoringObjectTable, id, row);

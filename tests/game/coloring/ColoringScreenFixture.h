@@ -28,8 +28,8 @@ public:
 };
 
 /// The colouring screen as start-up leaves it: the loading cover in "FORGROUND", the colouring window in
-/// "MAIN" with its view model on the app-wide messenger, the start-up main camera, a new game with one
-/// colouring object on its table row, and the game-state machine of the client running.
+/// "MAIN" with its view model on the app-wide messenger, the start-up main camera and a new game whose
+/// colouring guide has been seen; objects are added on table rows of their own.
 class ColoringScreenTest : public GameTests::GuiTest {
 protected:
     static constexpr std::int32_t ObjectId = 1201;

@@ -59,7 +59,7 @@ TEST_F(ColoringWindowTest, AViewRequestShowsOrHidesItsViewBeforeItsCallbackRuns)
     EXPECT_TRUE(hiddenInCallback);
 }
 
-TEST_F(ColoringWindowTest, TheBackKeyRunsTheBackButtonWhicheverViewIsShown) {
+TEST_F(ColoringWindowTest, TheBackKeyRunsTheBackButtonAndLeavesFromEveryMode) {
     auto object = AddObject(SmallModel());
     int clicks = 0;
     window->BackButton->onClick.AddListener([&] { ++clicks; });
@@ -72,13 +72,13 @@ TEST_F(ColoringWindowTest, TheBackKeyRunsTheBackButtonWhicheverViewIsShown) {
         {"finished object", [this] { viewModel->StartColoringShareModeCommand().Execute(); }},
     };
     for (const auto& m : modes) {
-        if (!IsActive<Content::GameState::ColoringGameState>())
-            ASSERT_TRUE(EnterFromDiorama(object)) << m.mode;
+        ASSERT_TRUE(EnterFromDiorama(object)) << m.mode;
         m.enter();
+        Tick(10);
         const int before = clicks;
         gui->BackKeyDown();
         EXPECT_EQ(clicks, before + 1) << m.mode;
-        Tick();
+        EXPECT_TRUE(TickUntil([this] { return IsActive<DioramaLikeState>() && !CoverShown(); })) << m.mode;
     }
 }
 
