@@ -62,11 +62,8 @@ int main(int argc, char** argv) {
         return Refuse(usable.Message(), 1);
     if (!options->testPlay.empty())
         Engine::Settings::Set(TestPlayModelSetting, options->testPlay);
-    if (!options->testPlayDiorama.empty()) {
-        const std::string assignment = std::string(TestPlayDioramaSetting) + "=" + options->testPlayDiorama;
-        if (Base::Status set = Engine::Settings::SetFromArgument(assignment); !set)
-            return Refuse("--test-play-diorama " + options->testPlayDiorama + ": " + set.Message(), 2);
-    }
+    if (!options->testPlayDiorama.empty())
+        Engine::Settings::Set(TestPlayDioramaSetting, options->testPlayDiorama);
     Engine::Application::SetIdentifier(
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
 

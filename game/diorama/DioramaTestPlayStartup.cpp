@@ -24,6 +24,7 @@
 #include "game/ui/BrimlowGUIManager.h"
 #include "game/ui/LoadingViewModel.h"
 #include "game/ui/LoadingWindow.h"
+#include "game/ui/LocalizationResourceManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
@@ -84,6 +85,13 @@ Engine::Routine DioramaTestPlayStartup::LoadContent() {
     if (!client->LoadGameOrCreateNewGame())
         Log().Error("No game data for the diorama test play (the content tables did not load)");
     client->SetBundleResourcesFactory(std::make_shared<LooseContentFactory>(content));
+    std::string error;
+    if (auto messages = Engine::Assets::Load<Engine::TextAsset>(content, DioramaMessageTablePath, &error)) {
+        if (auto localization = LocalizationResourceManager::Instance())
+            localization->UseLocalizationCSV(messages->Text());
+    } else {
+        Log().Warn("No diorama message table in the test-play content: " + error);
+    }
     if (const auto& audio = client->AudioService())
         co_await audio->LoadAudioAll(Mvvm::ProgressResult<float>::Create());
 
