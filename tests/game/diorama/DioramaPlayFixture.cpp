@@ -98,6 +98,22 @@ std::optional<std::vector<std::uint8_t>> MemoryAssets::Read(std::string_view pat
     return it->second;
 }
 
+bool StackedAssets::Exists(std::string_view path) const {
+    return std::any_of(sources.begin(), sources.end(),
+                       [path](const auto& source) { return source->Exists(path); });
+}
+
+std::optional<std::vector<std::uint8_t>> StackedAssets::Read(std::string_view path,
+                                                             std::string* error) const {
+    for (const auto& source : sources) {
+        if (source->Exists(path))
+            return source->Read(path, error);
+    }
+    if (error)
+        *error = "no file '" + std::string(path) + "' in the test content";
+    return std::nullopt;
+}
+
 Mvvm::SceneLoadingResult SourceBundleResources::LoadSceneAsync(std::string_view path,
                                                                Engine::LoadSceneMode mode) {
     sceneLoads.emplace_back(path);
@@ -123,7 +139,8 @@ DioramaPlayTest::DioramaPlayTest() {
         R"({"shader": "Standard", "colors": {"_Color": [0.82, 0.82, 0.8, 1]}, "floats": {"_AlbedoTextureBlendRate": 0}})");
     assets->files["Materials/Ground.json"] =
         Bytes(R"({"shader": "Standard", "colors": {"_Color": [0.45, 0.7, 0.35, 1]}})");
-    bundles = std::make_shared<SourceBundleResources>(assets);
+    content->sources.push_back(assets);
+    bundles = std::make_shared<SourceBundleResources>(content);
     client->SetBundleResourcesFactory(std::make_shared<TestFactory>(bundles));
 
     auto* cameraObject = Engine::GameObject::Create("Main Camera");
@@ -158,21 +175,17 @@ std::string DioramaPlayTest::ScenePath(std::int32_t id) {
     return "DynamicAssets/Bundle" + std::to_string(id) + "_Diorama/Diorama" + std::to_string(id) + ".json";
 }
 
-void DioramaPlayTest::AddDiorama(std::int32_t id, const std::vector<ObjectSpec>& objects,
-                                 const std::function<void(nlohmann::json&)>& edit) {
+void DioramaPlayTest::AddRows(std::int32_t id, const std::vector<ObjectSpec>& objects) {
     auto row = std::make_shared<DioramaTable>();
     row->Id = id;
     row->NameStringId = "Diorama_" + std::to_string(id) + "_Name";
+    row->HealingMsgStringId = "Diorama_" + std::to_string(id) + "_Healing";
     row->IsAvailable = true;
     row->SceneFilePath = ScenePath(id);
     row->ColoringObjectAssetBundleName = "Bundle" + std::to_string(id) + "_ColoringObject";
     row->ThemeId = 1;
     row->SortOrder = 1;
     Table::Add<DioramaTable>(Table::DioramaTable, id, row);
-
-    json cubes = json::array();
-    json names = json::array();
-    float x = 0.0f;
     int sortOrder = 1;
     for (const ObjectSpec& spec : objects) {
         auto object = std::make_shared<ColoringObjectTable>();
@@ -186,10 +199,26 @@ void DioramaPlayTest::AddDiorama(std::int32_t id, const std::vector<ObjectSpec>&
         object->DioramaId = id;
         object->SortOrder = sortOrder++;
         Table::Add<ColoringObjectTable>(Table::ColoringObjectTable, spec.id, object);
+    }
+}
+
+void DioramaPlayTest::AddSampleDiorama(std::int32_t id, const std::vector<ObjectSpec>& objects) {
+    AddRows(id, objects);
+    content->sources.push_back(std::make_shared<DioramaTests::DioramaContentSource>(id));
+}
+
+void DioramaPlayTest::AddDiorama(std::int32_t id, const std::vector<ObjectSpec>& objects,
+                                 const std::function<void(nlohmann::json&)>& edit) {
+    AddRows(id, objects);
+    json cubes = json::array();
+    json names = json::array();
+    float x = 0.0f;
+    int colour = 0;
+    for (const ObjectSpec& spec : objects) {
         if (!spec.inScene)
             continue;
         const std::string material = "Materials/" + spec.name;
-        const float hue = static_cast<float>(sortOrder % 3) / 3.0f;
+        const float hue = static_cast<float>(++colour % 3) / 3.0f;
         assets->files[material + ".json"] =
             Bytes(json({{"shader", "Standard"},
                         {"colors", {{"_Color", {0.9f - hue, 0.4f + hue * 0.5f, 0.3f + hue, 1.0f}}}}})

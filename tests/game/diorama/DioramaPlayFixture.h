@@ -23,6 +23,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "tests/game/GuiTest.h"
+#include "tests/game/diorama/DioramaContent.h"
 
 namespace DioramaPlayTests {
 
@@ -34,6 +35,16 @@ public:
     std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::string* error) const override;
 
     std::map<std::string, std::vector<std::uint8_t>> files;
+};
+
+/// Several asset sources seen as one: a path comes from the first that has it.
+class StackedAssets : public Engine::AssetSource {
+public:
+    std::string Describe() const override { return "test content"; }
+    bool Exists(std::string_view path) const override;
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::string* error) const override;
+
+    std::vector<std::shared_ptr<Engine::AssetSource>> sources;
 };
 
 /// The content bundles as the tests serve them: loose files from memory. It records the scenes asked
@@ -81,6 +92,9 @@ protected:
     /// Adds the diorama's table rows and its scene; `edit` may change the scene's JSON first.
     void AddDiorama(std::int32_t id, const std::vector<ObjectSpec>& objects,
                     const std::function<void(nlohmann::json&)>& edit = {});
+    /// Adds the diorama's table rows and serves its scene from the sample diorama of that id
+    /// (content/dioramas/<id>/).
+    void AddSampleDiorama(std::int32_t id, const std::vector<ObjectSpec>& objects);
     static std::string ScenePath(std::int32_t id);
     /// Prepares the tables and makes a new game from them.
     void NewGame();
@@ -115,7 +129,11 @@ protected:
     /// Error lines but the one the idle test-play start-up gives.
     std::vector<std::string> UnexpectedErrors() const;
 
+    /// The diorama's table rows and its objects' rows.
+    void AddRows(std::int32_t id, const std::vector<ObjectSpec>& objects);
+
     std::shared_ptr<MemoryAssets> assets = std::make_shared<MemoryAssets>();
+    std::shared_ptr<StackedAssets> content = std::make_shared<StackedAssets>();
     std::shared_ptr<SourceBundleResources> bundles;
     Content::DioramaPlay::DioramaPlayWindow* window = nullptr;
     std::shared_ptr<Content::DioramaPlay::DioramaPlayViewModel> viewModel;
