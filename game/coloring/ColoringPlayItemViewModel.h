@@ -81,7 +81,6 @@ public:
     bool ItemCountTextVisible() const { return itemCountTextVisible; }
     ItemState CurrItemState() const { return currItemState; }
     void SetCurrItemState(ItemState value) { Set(currItemState, value, "CurrItemState"); }
-    std::string_view ContentTarget() const { return traits.contentTarget; }
 
     Mvvm::SimpleCommand<>& ClickItemCommand() { return clickItemCommand; }
     Mvvm::SimpleCommand<>& OpenItemRechargePopupCommand() { return openItemRechargePopupCommand; }

@@ -230,6 +230,8 @@ TEST_F(ColoringPlayItemsTest, OnlyAnEarnedRewardRefillsTheStack) {
                 shown = ads->Ads()[i];
         }
         ASSERT_TRUE(shown);
+        EXPECT_EQ(Ads::AdMediationManager::Instance()->LastParamValContentTarget(),
+                  c.hint ? "ItemCharge_Hint" : "ItemCharge_Bomb");
         const float yaw = Angles()->Yaw();
         switch (c.outcome) {
             case Outcome::Earned:
