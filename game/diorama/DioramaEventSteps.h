@@ -27,7 +27,8 @@ public:
     void Deserialize(Engine::FieldReader& fields) override;
 
 private:
-    static Engine::Routine PlayInOrder(Engine::Ref<DioramaEventSteps> list, Engine::Ref<VoxelDioramaWorld> world,
+    static Engine::Routine PlayInOrder(Engine::Ref<DioramaEventSteps> list,
+                                       Engine::Ref<VoxelDioramaWorld> world,
                                        Engine::Ref<Engine::GameObject> target);
 
     /// Counts the plays; a play whose number is not above `endedPlays_` has been ended.

@@ -67,7 +67,7 @@ public:
 private:
     void Problem(const std::string& what) {
         std::string line = "Diorama scene '" + scene_ + "': " + what;
-        Base::Log::Error(line);
+        Base::Log::Warning(line);
         problems_.push_back(std::move(line));
     }
 

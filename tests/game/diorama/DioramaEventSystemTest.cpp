@@ -109,8 +109,9 @@ TEST_F(DioramaEventSystemTest, StepDurationFallsBackToTheFixedDurationAndKeepsIt
 
 TEST_F(DioramaEventSystemTest, AnEventWithoutAListEndsAtOnceAndAZeroStepDoesNotWait) {
     auto json = BaseScene(Row(1));
-    AddList(json, "CameraResetEventSteps",
-            {Step("First", {{"Duration", 0}}, {Probe("A")}), Step("Second", {{"Duration", 0}}, {Probe("B")})});
+    AddList(
+        json, "CameraResetEventSteps",
+        {Step("First", {{"Duration", 0}}, {Probe("A")}), Step("Second", {{"Duration", 0}}, {Probe("B")})});
     ASSERT_TRUE(Load(json));
     Engine::Coroutine none = Host()->StartCoroutine(world->EventSystem->PlayDioramaCompleteEvent(world));
     EXPECT_FALSE(none.IsRunning());
@@ -156,10 +157,11 @@ TEST_F(DioramaEventSystemTest, TheObjectCompleteEventGivesItsSequencesTheConfirm
     AddList(json, "CompleteStateOnlyEventSteps", {Step("Only", {{"Duration", 0}}, {Probe("S")})});
     ASSERT_TRUE(Load(json));
     bool done = false;
-    Host()->StartCoroutine([](VoxelDioramaWorld* w, Engine::GameObject* target, bool& flag) -> Engine::Routine {
-        co_await w->EventSystem->PlayColoringObjectCompleteEvent(w, target);
-        flag = true;
-    }(world, Find("World/Objects/Obj1"), done));
+    Host()->StartCoroutine(
+        [](VoxelDioramaWorld* w, Engine::GameObject* target, bool& flag) -> Engine::Routine {
+            co_await w->EventSystem->PlayColoringObjectCompleteEvent(w, target);
+            flag = true;
+        }(world, Find("World/Objects/Obj1"), done));
     EXPECT_EQ(ProbeSequence::Calls("Play"), (Strings{"A Play on Obj1"}));
     Tick(10, Dt);
     EXPECT_TRUE(done);
@@ -197,8 +199,9 @@ TEST_F(DioramaEventSystemTest, FrontAxisGivesTheAngleAndTheForwardDirection) {
 // whatever the views do, and must start nothing of the unloaded world.
 TEST_F(DioramaEventSystemTest, AnEventWhoseWorldIsUnloadedStartsNoFurtherStep) {
     auto json = BaseScene(Row(2));
-    AddList(json, "CompleteEventSteps",
-            {Step("First", {{"Duration", 1}}, {Probe("A")}), Step("Second", {{"Duration", 1}}, {Probe("B")})});
+    AddList(
+        json, "CompleteEventSteps",
+        {Step("First", {{"Duration", 1}}, {Probe("A")}), Step("Second", {{"Duration", 1}}, {Probe("B")})});
     ASSERT_TRUE(Load(json));
     double endedAt = -1.0;
     Engine::Coroutine event = Host()->StartCoroutine(Timed(world->PlayDioramaCompleteEvent(), endedAt));
@@ -225,12 +228,32 @@ TEST_F(DioramaEventSystemTest, AnEventWhoseWorldIsUnloadedStartsNoFurtherStep) {
     EXPECT_EQ(ProbeSequence::Calls("Play"), (Strings{"A Play"}));
 }
 
+// An object's completion event runs on the game client too: leaving the diorama during it leaves its
+// later steps unplayed, and the routine that waits on it goes on without touching the unloaded world.
+TEST_F(DioramaEventSystemTest, AnObjectsEventWhoseWorldIsUnloadedEndsWithoutItsLaterSteps) {
+    auto json = BaseScene(Row(2));
+    AddList(json, "coloringObjectCompleteEventSteps",
+            {Step("Focus", {{"Duration", 1}}, {Probe("A")}), Step("Bloom", {{"Duration", 1}}, {Probe("B")})});
+    ASSERT_TRUE(Load(json));
+    double endedAt = -1.0;
+    Engine::Coroutine event = Host()->StartCoroutine(
+        Timed(world->PlayObjectColoringFirstCompleteEvent(Find("World/Objects/Obj1")), endedAt));
+    EXPECT_EQ(ProbeSequence::Calls("Play"), (Strings{"A Play on Obj1"}));
+    Tick(2, Dt);
+    ASSERT_TRUE(Engine::SceneManager::UnloadSceneAsync(scene));
+    Tick(20, Dt);
+    EXPECT_EQ(ProbeSequence::Calls("Play").size(), 1u);
+    EXPECT_FALSE(event.IsRunning());
+    EXPECT_GE(endedAt, 0.0);
+}
+
 // Confirming the completion view while the event still plays ends it: the steps not started yet never
 // start, so nothing they would show is left over the main view.
 TEST_F(DioramaEventSystemTest, EndingAnEventCancelsTheStepsNotYetStartedBeforeTheSequencesHearIt) {
     auto json = BaseScene(Row(2));
-    AddList(json, "CompleteEventSteps",
-            {Step("First", {{"Duration", 1}}, {Probe("A")}), Step("Second", {{"Duration", 1}}, {Probe("B")})});
+    AddList(
+        json, "CompleteEventSteps",
+        {Step("First", {{"Duration", 1}}, {Probe("A")}), Step("Second", {{"Duration", 1}}, {Probe("B")})});
     ASSERT_TRUE(Load(json));
     double endedAt = -1.0;
     Host()->StartCoroutine(Timed(world->PlayDioramaCompleteEvent(), endedAt));

@@ -64,9 +64,10 @@ nlohmann::json DioramaTest::BaseScene(const std::vector<Engine::Vector3>& colori
     nlohmann::json coloringNames = nlohmann::json::array(), structureNames = nlohmann::json::array();
     auto cube = [](const std::string& name, Engine::Vector3 at) {
         nlohmann::json materials = nlohmann::json::array({{{"asset", "Materials/Colored"}}});
-        return At(Node(name, nlohmann::json::array({Component("MeshFilter", {{"mesh", {{"primitive", "Cube"}}}}),
-                                                    Component("MeshRenderer", {{"materials", materials}})})),
-                  at);
+        return At(
+            Node(name, nlohmann::json::array({Component("MeshFilter", {{"mesh", {{"primitive", "Cube"}}}}),
+                                              Component("MeshRenderer", {{"materials", materials}})})),
+            at);
     };
     for (std::size_t i = 0; i < coloring.size(); ++i) {
         objects.push_back(cube("Obj" + std::to_string(i), coloring[i]));
@@ -76,11 +77,12 @@ nlohmann::json DioramaTest::BaseScene(const std::vector<Engine::Vector3>& colori
         objects.push_back(cube("Struct" + std::to_string(i), structures[i]));
         structureNames.push_back("Struct" + std::to_string(i));
     }
-    nlohmann::json camera =
-        At(Node("Camera", nlohmann::json::array({Component("Camera", {{"orthographic", true}, {"orthographicSize", 10}}),
-                                                 Component("CameraZoom", {{"zoom", 10}, {"zoomMin", 2}, {"zoomMax", 30}}),
-                                                 Component("CameraMove", {{"screenDepth", 30}})})),
-           Engine::Vector3(0, 0, -30));
+    nlohmann::json camera = At(
+        Node("Camera",
+             nlohmann::json::array({Component("Camera", {{"orthographic", true}, {"orthographicSize", 10}}),
+                                    Component("CameraZoom", {{"zoom", 10}, {"zoomMin", 2}, {"zoomMax", 30}}),
+                                    Component("CameraMove", {{"screenDepth", 30}})})),
+        Engine::Vector3(0, 0, -30));
     nlohmann::json pivot = Node("Pivot",
                                 nlohmann::json::array({Component("MultiFingerGesture"),
                                                        Component("PitchYaw", {{"pitch", 30}, {"yaw", 45}})}),
@@ -122,7 +124,8 @@ nlohmann::json& DioramaTest::EventNodes(nlohmann::json& scene) {
     return scene["objects"][0]["children"][2]["children"];
 }
 
-void DioramaTest::AddList(nlohmann::json& scene, const std::string& listField, const std::vector<nlohmann::json>& steps) {
+void DioramaTest::AddList(nlohmann::json& scene, const std::string& listField,
+                          const std::vector<nlohmann::json>& steps) {
     nlohmann::json refs = nlohmann::json::array();
     nlohmann::json children = nlohmann::json::array();
     for (const nlohmann::json& step : steps) {
@@ -131,14 +134,16 @@ void DioramaTest::AddList(nlohmann::json& scene, const std::string& listField, c
         children.push_back(step);
     }
     EventNodes(scene).push_back(
-        Node(listField, nlohmann::json::array({Component("DioramaEventSteps", {{"EventSteps", refs}})}), children));
+        Node(listField, nlohmann::json::array({Component("DioramaEventSteps", {{"EventSteps", refs}})}),
+             children));
     EventSystemComponent(scene)[listField] = Ref("World/Events/" + listField, "DioramaEventSteps");
 }
 
 nlohmann::json DioramaTest::Step(const std::string& name, nlohmann::json stepFields,
                                  const std::vector<nlohmann::json>& sequenceNodes) {
     // Sequence refs are filled in by the caller's list path; they sit under the step's own node.
-    nlohmann::json node = Node(name, nlohmann::json::array({Component("DioramaEventStep", std::move(stepFields))}));
+    nlohmann::json node =
+        Node(name, nlohmann::json::array({Component("DioramaEventStep", std::move(stepFields))}));
     for (const nlohmann::json& s : sequenceNodes)
         node["children"].push_back(s);
     return node;
@@ -155,7 +160,8 @@ VoxelDioramaWorld* DioramaTest::Load(const nlohmann::json& sceneJson) {
             nlohmann::json refs = nlohmann::json::array();
             for (const auto& sequence : step["children"]) {
                 refs.push_back(Ref("World/Events/" + list["name"].get<std::string>() + "/" +
-                                       step["name"].get<std::string>() + "/" + sequence["name"].get<std::string>(),
+                                       step["name"].get<std::string>() + "/" +
+                                       sequence["name"].get<std::string>(),
                                    sequence["components"][0]["type"]));
             }
             fields["eventSequences"] = refs;
@@ -173,9 +179,10 @@ VoxelDioramaWorld* DioramaTest::Load(const nlohmann::json& sceneJson) {
     for (Engine::GameObject* root : scene->GetRootGameObjects()) {
         if (auto* w = root->GetComponent<VoxelDioramaWorld>()) {
             world = w;
-            auto* renderer = w->ObjectInfo.ObjectRoot() && !w->ObjectInfo.CachedDioramaObjectTransforms().empty()
-                                 ? w->ObjectInfo.CachedDioramaObjectTransforms().front()->GetComponent<Engine::Renderer>()
-                                 : nullptr;
+            auto* renderer =
+                w->ObjectInfo.ObjectRoot() && !w->ObjectInfo.CachedDioramaObjectTransforms().empty()
+                    ? w->ObjectInfo.CachedDioramaObjectTransforms().front()->GetComponent<Engine::Renderer>()
+                    : nullptr;
             colored = renderer ? renderer->SharedMaterial() : nullptr;
             return w;
         }

@@ -22,7 +22,8 @@ void ProbeSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {
     Record("Initialize");
 }
 
-void ProbeSequence::Play(DioramaEventStep*, VoxelDioramaWorld*, Engine::GameObject* optionalSingleTargetObject) {
+void ProbeSequence::Play(DioramaEventStep*, VoxelDioramaWorld*,
+                         Engine::GameObject* optionalSingleTargetObject) {
     Record("Play", optionalSingleTargetObject ? " on " + optionalSingleTargetObject->Name() : "");
 }
 

@@ -14,7 +14,9 @@ using Engine::Vector3;
 class VoxelDioramaWorldTest : public DioramaTest {
 protected:
     std::vector<std::shared_ptr<Engine::Material>> Materials(const std::string& name) {
-        return world->ObjectInfo.GetDioramaObject(name, false)->GetComponent<Engine::Renderer>()->SharedMaterials();
+        return world->ObjectInfo.GetDioramaObject(name, false)
+            ->GetComponent<Engine::Renderer>()
+            ->SharedMaterials();
     }
 };
 
