@@ -61,7 +61,12 @@ Engine::Routine DioramaPlayCompleteView::OnReviewRequestRoutine(
     // Without the dialog the prompt ends here: its callback never runs.
     if (!window || !window->ViewModel())
         co_return;
-    Common::SelectDialogWindow::ShowRequest(window, args, true);
+    // The dialog before this one may still be fading out; it would swallow this one's show.
+    Engine::Ref<Common::SelectDialogWindow> dialog(window);
+    co_await Engine::WaitWhile(
+        [dialog] { return dialog && dialog->GetState() == Mvvm::WindowState::EXIT_ANIMATION_BEGIN; });
+    if (dialog)
+        Common::SelectDialogWindow::ShowRequest(dialog.Get(), args, true);
 }
 
 void DioramaPlayCompleteView::Deserialize(Engine::FieldReader& fields) {

@@ -99,8 +99,8 @@ Engine::Routine DioramaPlayViewModel::StartDioramaPlay(std::shared_ptr<GameData:
             });
             sceneLoading_.OnStateChanged(
                 [this, scenePath](Mvvm::LoadState state) { OnSceneLoadStateChanged(state, scenePath); });
-            // A load that ended inside the call reported its end before the callback was there.
-            if (sceneLoading_.IsDone() && lastLoadState_ == Mvvm::LoadState::None)
+            // A load that got on inside the call reported its state before the callback was there.
+            if (sceneLoading_.State() != Mvvm::LoadState::None && lastLoadState_ == Mvvm::LoadState::None)
                 OnSceneLoadStateChanged(sceneLoading_.State(), scenePath);
             co_await sceneLoading_;
         }

@@ -190,8 +190,9 @@ Engine::Routine DioramaDownloadViewModel::DownloadDioramaContent() {
         if (!message) {
             // No question fits another failure (or a download that ended without its bundles): the window
             // offers again what the cache allows.
-            Log().Warn("The download of the diorama failed: " +
-                       (result.Exception() ? result.ErrorMessage() : std::string("its bundles were not fetched")));
+            Log().Warn(
+                "The download of the diorama failed: " +
+                (result.Exception() ? result.ErrorMessage() : std::string("its bundles were not fetched")));
             SetTargetDioramaContent(target);
             co_return;
         }

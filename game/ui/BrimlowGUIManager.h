@@ -196,11 +196,11 @@ private:
     std::shared_ptr<Common::SelectDialogViewModel> itemRechargeDialogViewModel;
     std::shared_ptr<Common::SelectDialogViewModel> rewardItemConfirmDialogViewModel;
     std::shared_ptr<Common::SelectDialogViewModel> reviewDialogViewModel;
+    std::shared_ptr<Common::DioramaDownloadViewModel> dioramaDownloadViewModel;
     std::shared_ptr<TutorialToolTipColoringViewModel> tutorialToolTipColoringViewModel;
     std::shared_ptr<TutorialToolTipBombViewModel> tutorialToolTipBombViewModel;
     std::shared_ptr<TutorialToolTipHintViewModel> tutorialToolTipHintViewModel;
     std::shared_ptr<TutorialToolTipMagicViewModel> tutorialToolTipMagicViewModel;
-    std::shared_ptr<Common::DioramaDownloadViewModel> dioramaDownloadViewModel;
     std::shared_ptr<IConfirmCancelDialogOpener> confirmCancelDialogOpener;
 };
 

@@ -20,6 +20,10 @@ namespace LobbyTests {
 
 using SpriteHandle = std::shared_ptr<const Engine::Sprite>;
 
+std::vector<std::uint8_t> Bytes(const std::string& text);
+/// Bytes that do not compress, so a bundle of them is about that large.
+std::vector<std::uint8_t> Noise(std::size_t size);
+
 /// Thumbnails that arrive when the test delivers them.
 class FakeThumbnailLoader : public Content::Service::IBundleSpriteLoader {
 public:

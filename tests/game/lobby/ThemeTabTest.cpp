@@ -82,7 +82,7 @@ TEST_P(DioramaTapTest, FollowsTheDecisionTable) {
     const bool entered = machine->GetNextStateType() == std::type_index(typeid(DioramaPlayGameState));
     EXPECT_EQ(entered, c.outcome == Outcome::Entered);
     if (entered)
-        EXPECT_EQ(machine->GetState<DioramaPlayGameState>()->dioramaGameData, diorama);
+        EXPECT_EQ(machine->GetState<DioramaPlayGameState>()->DioramaGameData(), diorama);
     EXPECT_EQ(download && download->Visibility(), c.outcome == Outcome::DownloadWindow);
     if (c.outcome == Outcome::DownloadWindow) {
         auto* typed = dynamic_cast<Content::Common::DioramaDownloadWindow*>(download);
@@ -139,7 +139,8 @@ TEST_F(ThemeTabTest, TheDioramaTappedLastIsTheOneEnteredWhileTheStateChangeIsPen
     model.DioramaClickCommand().Execute(Service()->GetDioramaGameData(11));
     auto* machine = client->StateMachine();
     EXPECT_EQ(machine->GetNextStateType(), std::type_index(typeid(DioramaPlayGameState)));
-    EXPECT_EQ(machine->GetState<DioramaPlayGameState>()->dioramaGameData, Service()->GetDioramaGameData(11));
+    EXPECT_EQ(machine->GetState<DioramaPlayGameState>()->DioramaGameData(),
+              Service()->GetDioramaGameData(11));
 }
 
 TEST_F(ThemeTabTest, ADioramaOpenedSinceTheLastPlayIsAnnouncedOnceAndConfirmingScrollsToIt) {
