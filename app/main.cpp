@@ -6,6 +6,7 @@
 
 #include "app/Desktop.h"
 #include "app/Options.h"
+#include "game/startup/StartupViewModel.h"
 #include "game/startup/VersionInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
     // The content server serves the app versions its patch description lists: this build's own.
     Engine::Application::SetVersion(Content::Startup::VersionInfo::version);
+    // The start-up states run the real start-up sequence.
+    Content::Startup::StartupViewModel::Install();
 
     int code = 1;
     {

@@ -166,6 +166,7 @@ Timing ColdStart(const std::filesystem::path& dataDir, bool toLobby) {
     Engine::Settings::Set("ntpPort", std::to_string(silent->LocalEndpoint()->Port()));
     Engine::Application::SetPersistentDataPath(dataDir);
     Engine::Application::SetVersion(Content::Startup::VersionInfo::version);
+    Content::Startup::StartupViewModel::Install();
     auto analytics = std::make_shared<SilentAnalytics>();
     Sdk::AnalyticsSdk::Install(analytics);
 

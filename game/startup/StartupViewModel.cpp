@@ -101,6 +101,12 @@ StartupViewModel::StartupViewModel(bool startupForTestPlay, bool startupForDiora
 
 StartupViewModel::~StartupViewModel() = default;
 
+void StartupViewModel::Install() {
+    IStartupViewModel::SetFactory([](Mvvm::Messenger* messenger, bool testPlay, bool dioramaTestPlay) {
+        return std::make_shared<StartupViewModel>(messenger, testPlay, dioramaTestPlay);
+    });
+}
+
 Engine::Component& StartupViewModel::Executor() {
     return Mvvm::Executors::Instance();
 }
@@ -704,17 +710,5 @@ void StartupViewModel::OnGotoDioramaPlayCommand(const std::shared_ptr<GameData::
     machine->GetState<GameState::DioramaPlayGameState>()->SetTargetDioramaGameData(data);
     machine->SetNextState<GameState::DioramaPlayGameState>(true, false);
 }
-
-namespace {
-
-// The start-up states make their view model through the maker this room installs.
-const bool startupViewModelInstalled = [] {
-    IStartupViewModel::SetFactory([](Mvvm::Messenger* messenger, bool testPlay, bool dioramaTestPlay) {
-        return std::make_shared<StartupViewModel>(messenger, testPlay, dioramaTestPlay);
-    });
-    return true;
-}();
-
-}  // namespace
 
 }  // namespace Content::Startup

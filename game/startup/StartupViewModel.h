@@ -47,6 +47,9 @@ public:
     StartupViewModel(bool startupForTestPlay, bool startupForDioramaTestPlay);
     ~StartupViewModel() override;
 
+    /// Makes the start-up states build this view model; the front end calls it before the boot scene loads.
+    static void Install();
+
     /// Sets the version line and starts the sequence on the framework's executor; once.
     void Startup() override;
     void SetColoringObjectGameData(std::shared_ptr<GameData::ColoringObjectGameData> data) override {

@@ -33,6 +33,7 @@ std::string ReadSource(const std::filesystem::path& relative) {
 }  // namespace
 
 StartupFixture::StartupFixture() {
+    StartupViewModel::Install();
     timeServer = std::make_unique<TestSupport::SntpTestServer>(
         [this](const std::vector<std::uint8_t>&) -> std::optional<std::vector<std::uint8_t>> {
             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -81,6 +82,7 @@ StartupFixture::~StartupFixture() {
     // The run ends before the servers do, so no transfer is left waiting on them.
     Engine::Loop::Reset();
     Base::ResetRegistry::ResetAll();
+    Content::Startup::IStartupViewModel::SetFactory({});
 }
 
 std::map<std::string, std::string> StartupFixture::SampleTables() {
@@ -92,7 +94,7 @@ std::map<std::string, std::string> StartupFixture::SampleTables() {
 }
 
 std::string StartupFixture::SampleMessages() {
-    return ReadSource("content/localization/BrimlowDioramaStringTable.txt");
+    return ReadSource("content/tables/LocalizationTable/BrimlowDioramaStringTable.txt");
 }
 
 void StartupFixture::WriteContent(const std::map<std::string, std::string>& tables,

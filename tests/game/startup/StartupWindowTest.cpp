@@ -35,10 +35,9 @@ protected:
     }
 
     /// A network-error notification with its own message, and a counter of its answers.
-    std::shared_ptr<SelectDialogNotification> Raise(StartupViewModel& model, const std::string& message,
-                                                    int& answers) {
+    std::shared_ptr<SelectDialogNotification> Raise(const std::string& message, int& answers) {
         auto notification = std::make_shared<SelectDialogNotification>("", message, "OK", nullptr, true);
-        model.ShowNetworkExceptionRequest().Raise(notification, [&answers](const auto&) { ++answers; });
+        model->ShowNetworkExceptionRequest().Raise(notification, [&answers](const auto&) { ++answers; });
         return notification;
     }
 
@@ -88,8 +87,8 @@ TEST_F(StartupWindowTest, ASecondNetworkErrorWaitsUntilTheFirstDialogIsHidden) {
     window->Show(true);
     int firstAnswers = 0;
     int secondAnswers = 0;
-    auto first = Raise(*model, "first", firstAnswers);
-    auto second = Raise(*model, "second", secondAnswers);
+    auto first = Raise("first", firstAnswers);
+    auto second = Raise("second", secondAnswers);
     SelectDialogWindow* dialog = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (dialog = ShownConfirmDialog()) != nullptr; }));
     EXPECT_EQ(dialog->ViewModel()->Message(), "first");
