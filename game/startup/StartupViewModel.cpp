@@ -149,10 +149,12 @@ void StartupViewModel::Startup() {
 void StartupViewModel::ApplyProgress(float progress) {
     progressBar->SetProgress(progress);
     Set(progressDescription, PercentText(progress), "ProgressDescription");
-    if (patchDescriptionEnabled) {
-        // The patch text follows the download that shows it.
+}
+
+void StartupViewModel::ShowPatchDescription(bool shown) {
+    if (shown)
         Set(patchDescription, LocStrings::DioramaDownload_Desc_Downloading.ToString(), "PatchDescription");
-    }
+    Set(patchDescriptionEnabled, shown, "PatchDescriptionEnabled");
 }
 
 void StartupViewModel::Tick(const Promise& promise) {
@@ -296,7 +298,7 @@ Engine::Routine StartupViewModel::DoStartup(Promise promise) {
     if (analytics)
         analytics->Funnel_Event_Startup_NeccessaryABDown_Complete();
     Engine::Debug::Log("DoStartup : NecessaryBundles end");
-    Set(patchDescriptionEnabled, false, "PatchDescriptionEnabled");
+    ShowPatchDescription(false);
 
     if (auto ads = Ads::AdMediationManager::Instance())
         ads->Initialize();
@@ -361,7 +363,7 @@ Engine::Routine StartupViewModel::RunDownloadStep(std::string_view step,
         if (showsPatchDescription) {
             task.OnProgressUpdate([self](const float& progress) {
                 if (progress > 0.0f)
-                    self->Set(self->patchDescriptionEnabled, true, "PatchDescriptionEnabled");
+                    self->ShowPatchDescription(true);
             });
         }
         task.Start(Executor());
@@ -385,27 +387,24 @@ Engine::Routine StartupViewModel::RunDownloadStep(std::string_view step,
 }
 
 Engine::Routine StartupViewModel::ProcessPatchDownload() {
-    while (true) {
-        co_await Engine::Inline(RunDownloadStep(
-            "The patch description",
-            [](Promise promise) {
-                auto patchManager = Patch::PatchManager::Instance();
-                return patchManager ? patchManager->DownloadPatchInfo(std::move(promise))
-                                    : NoPatchManager(std::move(promise));
-            },
-            false));
-        auto patchManager = Patch::PatchManager::Instance();
-        std::shared_ptr<const Patch::PatchInfo> info =
-            patchManager ? patchManager->DownloadedPatchInfo() : nullptr;
-        if (!info)
-            co_await StopWithNotice(LocStrings::Patch_PatchFailed, "no patch description");
-        if (!info->IsValidPatchInfo())
-            co_await StopWithNotice(LocStrings::Patch_InvalidPatchInfo, "invalid patch description");
-        if (info->CurrentAppVersionNotSupported())
-            co_await StopWithNotice(LocStrings::Patch_NotSupportedAppVersion,
-                                    "the app version is newer than every version the content server serves");
-        co_return;
-    }
+    co_await Engine::Inline(RunDownloadStep(
+        "The patch description",
+        [](Promise promise) {
+            auto patchManager = Patch::PatchManager::Instance();
+            return patchManager ? patchManager->DownloadPatchInfo(std::move(promise))
+                                : NoPatchManager(std::move(promise));
+        },
+        false));
+    auto patchManager = Patch::PatchManager::Instance();
+    std::shared_ptr<const Patch::PatchInfo> info =
+        patchManager ? patchManager->DownloadedPatchInfo() : nullptr;
+    if (!info)
+        co_await StopWithNotice(LocStrings::Patch_PatchFailed, "no patch description");
+    if (!info->IsValidPatchInfo())
+        co_await StopWithNotice(LocStrings::Patch_InvalidPatchInfo, "invalid patch description");
+    if (info->CurrentAppVersionNotSupported())
+        co_await StopWithNotice(LocStrings::Patch_NotSupportedAppVersion,
+                                "the app version is newer than every version the content server serves");
 }
 
 Engine::Routine StartupViewModel::ProcessManifestDownload() {
@@ -414,9 +413,7 @@ Engine::Routine StartupViewModel::ProcessManifestDownload() {
         "The bundle manifest",
         [self](Promise promise) -> Engine::Routine {
             // The patch text goes off after every run, the failed ones too.
-            promise.OnCompleted([self](const Mvvm::AsyncResult<>&) {
-                self->Set(self->patchDescriptionEnabled, false, "PatchDescriptionEnabled");
-            });
+            promise.OnCompleted([self](const Mvvm::AsyncResult<>&) { self->ShowPatchDescription(false); });
             auto patchManager = Patch::PatchManager::Instance();
             return patchManager ? patchManager->DownloadManifest(std::move(promise))
                                 : NoPatchManager(std::move(promise));

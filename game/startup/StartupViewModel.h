@@ -128,6 +128,8 @@ private:
     /// Adds one tick and reports the new progress.
     void Tick(const Promise& promise);
     void ApplyProgress(float progress);
+    /// Shows the patch text while a download reports progress, or hides it.
+    void ShowPatchDescription(bool shown);
     /// Runs the step's download task until it succeeds: a network or HTTP failure asks through
     /// `ShowNetworkExceptionRequest` and runs it again; no manifest for this app version ends in the
     /// fatal notice; any other failure asks to retry or quit. `work` makes the task's routine.
