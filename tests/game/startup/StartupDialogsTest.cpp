@@ -3,6 +3,7 @@
 // question of everything else.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -207,6 +208,20 @@ TEST_F(StartupDialogsTest, AnUnreadableDownloadAsksToRetryOrQuit) {
             EXPECT_TRUE(RunUntil([] { return Engine::Application::IsQuitRequested(); }));
         }
     }
+}
+
+TEST_F(StartupDialogsTest, AStoreThatCannotBeWrittenAsksToRetryOrQuit) {
+    WriteSampleContent();
+    // A file where the downloads' directory should be: nothing can be stored under it.
+    const std::filesystem::path store = Engine::Application::PersistentDataPath() / "Bundles";
+    std::filesystem::create_directories(store.parent_path());
+    ASSERT_TRUE(Base::Files::WriteAtomic(store, "in the way"));
+    Boot();
+    EXPECT_EQ(WaitForConfirmCancelDialog(), Text(LocStrings::Patch_PatchFailed));
+    EXPECT_TRUE(StaysInStartup());
+    std::filesystem::remove(store);
+    Click(ShownConfirmCancelDialog(), -1);
+    EXPECT_TRUE(RunToTheTutorialDiorama());
 }
 
 TEST_F(StartupDialogsTest, TablesThatYieldNoRowsStopStartUpAndTheSaveIsNeverWritten) {
