@@ -32,6 +32,11 @@ PatchFixture::PatchFixture() {
     Engine::Application::SetVersion("1.2.7");
 }
 
+PatchFixture::~PatchFixture() {
+    Engine::Application::SetVersion("1.0.0");
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+}
+
 void PatchFixture::WritePatchInfo(const std::string& json) {
     ASSERT_TRUE(Base::Files::WriteAtomic(Market() / "PatchInfo.json", json));
 }

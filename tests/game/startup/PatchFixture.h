@@ -23,6 +23,7 @@ std::vector<std::uint8_t> Noise(std::size_t size, unsigned seed = 1);
 class PatchFixture : public GameTests::GameTest {
 protected:
     PatchFixture();
+    ~PatchFixture() override;
 
     /// "<root>/Brimlow/Live/AOS_GPS".
     std::filesystem::path Market() const { return root / "Brimlow" / "Live" / "AOS_GPS"; }
