@@ -19,8 +19,6 @@ REGISTER_COMPONENT(Widgets::RecyclingListView)
 namespace Widgets {
 namespace {
 
-using Engine::Vector2;
-
 // Where a component sits among its object's components, to find its counterpart on a copy.
 int ComponentIndex(const Engine::Component& component) {
     const auto& components = component.GetGameObject()->Components();
@@ -231,22 +229,9 @@ void RecyclingListView::EnsureContainers() {
 }
 
 void RecyclingListView::LayOutContainer() {
-    Engine::RectTransform* rect = container_.Get();
-    if (!rect)
-        return;
-    if (direction_ == ScrollDirection::Vertical) {
-        rect->SetAnchorMin(Vector2(0.0f, 1.0f));
-        rect->SetAnchorMax(Vector2(1.0f, 1.0f));
-        rect->SetPivot(Vector2(0.5f, 1.0f));
-        rect->SetSizeDelta(Vector2(0.0f, contentSize_));
-        rect->SetAnchoredPosition(Vector2(0.0f, scrollPosition_));
-    } else {
-        rect->SetAnchorMin(Vector2(0.0f, 0.0f));
-        rect->SetAnchorMax(Vector2(0.0f, 1.0f));
-        rect->SetPivot(Vector2(0.0f, 0.5f));
-        rect->SetSizeDelta(Vector2(contentSize_, 0.0f));
-        rect->SetAnchoredPosition(Vector2(-scrollPosition_, 0.0f));
-    }
+    // The content scrolls back past the viewport's start edge by the scroll position.
+    if (Engine::RectTransform* rect = container_.Get())
+        PlaceAlong(*rect, direction_, -scrollPosition_, contentSize_);
 }
 
 void RecyclingListView::UpdateVisibleCells() {
@@ -326,21 +311,7 @@ void RecyclingListView::Place(ListCellView& cell, int dataIndex) {
     if (cell.GetTransform()->Parent() != container_.Get())
         cell.GetTransform()->SetParent(container_.Get(), false);
     if (Engine::RectTransform* rect = cell.GetGameObject()->GetRectTransform()) {
-        const float start = CellStart(dataIndex);
-        const float size = CellSize(dataIndex);
-        if (direction_ == ScrollDirection::Vertical) {
-            rect->SetAnchorMin(Vector2(0.0f, 1.0f));
-            rect->SetAnchorMax(Vector2(1.0f, 1.0f));
-            rect->SetPivot(Vector2(0.5f, 1.0f));
-            rect->SetSizeDelta(Vector2(0.0f, size));
-            rect->SetAnchoredPosition(Vector2(0.0f, -start));
-        } else {
-            rect->SetAnchorMin(Vector2(0.0f, 0.0f));
-            rect->SetAnchorMax(Vector2(0.0f, 1.0f));
-            rect->SetPivot(Vector2(0.0f, 0.5f));
-            rect->SetSizeDelta(Vector2(size, 0.0f));
-            rect->SetAnchoredPosition(Vector2(start, 0.0f));
-        }
+        PlaceAlong(*rect, direction_, CellStart(dataIndex), CellSize(dataIndex));
     } else {
         Base::Log::Error("The list '" + ObjectName() + "' cannot place cell '" + cell.ObjectName() +
                          "': it has no rect transform");
