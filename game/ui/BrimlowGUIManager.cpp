@@ -185,20 +185,21 @@ void BrimlowGUIManager::ShowConfirmCancelDialogWindow(std::string message, std::
                  std::move(cancelButtonText), std::move(callback));
 }
 
-void BrimlowGUIManager::ShowCommercialDialogWindow() {
+Common::LoadingWindow* BrimlowGUIManager::GetOrCreateCommercialWindow() {
     Mvvm::IUIViewLocator* locator = ViewLocator();
-    auto* window = locator ? GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
-                                                                      TemplatePath_CommercialWindow, nullptr)
-                           : nullptr;
+    return locator ? GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
+                                                              TemplatePath_CommercialWindow, nullptr)
+                   : nullptr;
+}
+
+void BrimlowGUIManager::ShowCommercialDialogWindow() {
+    Common::LoadingWindow* window = GetOrCreateCommercialWindow();
     if (window && !window->Visibility())
         window->Show();
 }
 
 void BrimlowGUIManager::HideCommercialDialogWindow() {
-    Mvvm::IUIViewLocator* locator = ViewLocator();
-    auto* window = locator ? GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
-                                                                      TemplatePath_CommercialWindow, nullptr)
-                           : nullptr;
+    Common::LoadingWindow* window = GetOrCreateCommercialWindow();
     if (window && window->Visibility())
         window->Hide();
 }
