@@ -146,27 +146,24 @@ Common::LoadingWindow* BrimlowGUIManager::GetOrCreateProcessingWindow() {
 void BrimlowGUIManager::ShowQuestion(Common::SelectDialogWindow* window, std::string message,
                                      std::string confirmButtonText, std::string cancelButtonText,
                                      std::function<void(int result)> callback) {
-    std::shared_ptr<Common::SelectDialogViewModel> viewModel = window ? window->ViewModel() : nullptr;
-    if (!viewModel) {
+    if (!window || !window->ViewModel()) {
         if (callback)
             callback(-2);
         return;
     }
-    viewModel->CancelPending();
-    viewModel->SetManualCloseOnClicked(false);
-    viewModel->SetDismissOnClosed(false);
-    viewModel->SetSprite(nullptr);
-    viewModel->SetTitle("");
-    viewModel->SetMessage(std::move(message));
-    viewModel->SetConfirmButtonText(std::move(confirmButtonText));
-    viewModel->SetNeutralButtonText("");
-    viewModel->SetCancelButtonText(std::move(cancelButtonText));
-    viewModel->SetCanceledOnTouchOutside(false);
-    viewModel->SetClosed(false);
-    viewModel->SetClick(std::move(callback));
-    window->SetViewModel(viewModel);
-    if (!window->Visibility())
-        window->Show();
+    window->PoseQuestion(
+        [&](Common::SelectDialogViewModel& viewModel) {
+            viewModel.SetManualCloseOnClicked(false);
+            viewModel.SetDismissOnClosed(false);
+            viewModel.SetSprite(nullptr);
+            viewModel.SetTitle("");
+            viewModel.SetMessage(std::move(message));
+            viewModel.SetConfirmButtonText(std::move(confirmButtonText));
+            viewModel.SetNeutralButtonText("");
+            viewModel.SetCancelButtonText(std::move(cancelButtonText));
+            viewModel.SetCanceledOnTouchOutside(false);
+        },
+        std::move(callback));
 }
 
 void BrimlowGUIManager::ShowConfirmDialogWindow(std::string message, std::string confirmButtonText,

@@ -172,30 +172,43 @@ void SelectDialogWindow::ShowRequest(SelectDialogWindow* window,
             request.callback();
         return;
     }
-    SelectDialogViewModel& model = *window->viewModel_;
-    model.CancelPending();
-    if (notification) {
-        model.SetManualCloseOnClicked(notification->ManualCloseOnClicked());
-        model.SetDismissOnClosed(notification->DismissOnClosed());
-        model.SetCanceledOnTouchOutside(notification->CanceledOnTouchOutside());
-        model.SetTitle(notification->Title());
-        model.SetMessage(notification->ExtraMessage());
-        model.SetConfirmButtonText(notification->ConfirmButtonText());
-        model.SetNeutralButtonText(notification->NeutralButtonText());
-        model.SetCancelButtonText(notification->CancelButtonText());
-        if (copySprite)
-            model.SetSprite(notification->Sprite());
-    }
-    model.SetClosed(false);
-    model.SetClick([notification, callback = request.callback](int result) {
-        if (notification)
-            notification->SetDialogResult(result);
-        if (callback)
-            callback();
-    });
-    window->SetViewModel(window->viewModel_);
-    if (!window->Visibility())
-        window->Show();
+    window->PoseQuestion(
+        [&notification, copySprite](SelectDialogViewModel& model) {
+            if (!notification)
+                return;
+            model.SetManualCloseOnClicked(notification->ManualCloseOnClicked());
+            model.SetDismissOnClosed(notification->DismissOnClosed());
+            model.SetCanceledOnTouchOutside(notification->CanceledOnTouchOutside());
+            model.SetTitle(notification->Title());
+            model.SetMessage(notification->ExtraMessage());
+            model.SetConfirmButtonText(notification->ConfirmButtonText());
+            model.SetNeutralButtonText(notification->NeutralButtonText());
+            model.SetCancelButtonText(notification->CancelButtonText());
+            if (copySprite)
+                model.SetSprite(notification->Sprite());
+        },
+        [notification, callback = request.callback](int result) {
+            if (notification)
+                notification->SetDialogResult(result);
+            if (callback)
+                callback();
+        });
+}
+
+void SelectDialogWindow::PoseQuestion(const std::function<void(SelectDialogViewModel&)>& fill,
+                                      SelectDialogViewModel::ClickAction click) {
+    // Held here: the pending question's answer may replace the window's view model.
+    std::shared_ptr<SelectDialogViewModel> model = viewModel_;
+    if (!model)
+        return;
+    model->CancelPending();
+    if (fill)
+        fill(*model);
+    model->SetClosed(false);
+    model->SetClick(std::move(click));
+    SetViewModel(model);
+    if (!Visibility())
+        Show();
 }
 
 }  // namespace Content::Common
