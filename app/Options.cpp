@@ -31,7 +31,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 const char* Options::Usage() {
     return "usage: brimlow [--data-dir DIR] [--resources DIR] [--frames N] [--set KEY=VALUE]... [--size "
            "WxH]\n"
-           "               [--offscreen] [--screenshot FILE] [--test-play MODEL]\n"
+           "               [--offscreen] [--screenshot FILE] [--test-play MODEL] [--test-play-diorama ID]\n"
            "  --data-dir DIR     where the game keeps its save files\n"
            "  --resources DIR    the resources, when there are none beside the program\n"
            "                     (else $BRIMLOW_RESOURCES_DIR)\n"
@@ -41,6 +41,7 @@ const char* Options::Usage() {
            "  --offscreen        draw without a display (SDL's offscreen driver)\n"
            "  --screenshot FILE  write the last frame as a PNG file\n"
            "  --test-play MODEL  colour one sample model (Bowl, Checkerboard, Cube4, Duck, House, Oak)\n"
+           "  --test-play-diorama ID  play one sample diorama (100033, 100034, 100035)\n"
            "Mouse: the left button is a finger; the wheel zooms. Hold Ctrl while dragging for a second "
            "finger\n"
            "mirrored about the screen centre (pinch and twist); hold the right button and turn the wheel to\n"
@@ -117,6 +118,15 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
                 return std::nullopt;
             }
             o.testPlay = v;
+        } else if (arg == "--test-play-diorama") {
+            const char* v = value(arg);
+            if (!v)
+                return std::nullopt;
+            if (*v == '\0') {
+                error = "--test-play-diorama needs a diorama id";
+                return std::nullopt;
+            }
+            o.testPlayDiorama = v;
         } else if (arg == "--offscreen") {
             o.offscreen = true;
         } else {

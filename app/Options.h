@@ -15,8 +15,9 @@ struct Options {
     std::string screenshot;             ///< --screenshot FILE: PNG of the last frame
     int width = 540;                    ///< --size WxH: the window in screen points
     int height = 960;
-    bool offscreen = false;  ///< --offscreen: SDL's offscreen driver, no display needed
-    std::string testPlay;    ///< --test-play MODEL: colour one sample model (the test-play scene)
+    bool offscreen = false;       ///< --offscreen: SDL's offscreen driver, no display needed
+    std::string testPlay;         ///< --test-play MODEL: colour one sample model (the test-play scene)
+    std::string testPlayDiorama;  ///< --test-play-diorama ID: play one sample diorama (its test-play scene)
     bool help = false;
 
     /// Parses argv; on a bad option returns nothing and sets `error`.

@@ -6,6 +6,7 @@
 
 #include "app/Desktop.h"
 #include "app/Options.h"
+#include "game/startup/VersionInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/engine/Application.h"
@@ -20,6 +21,9 @@ volatile std::sig_atomic_t stopSignal = 0;
 constexpr const char* TestPlayScene = "Scenes/TestPlay";
 /// The setting the test-play scene reads for its model.
 constexpr const char* TestPlayModelSetting = "testPlayColoringObject";
+constexpr const char* TestPlayDioramaScene = "Scenes/TestPlayDiorama";
+/// The setting the diorama test-play scene reads for its diorama.
+constexpr const char* TestPlayDioramaSetting = "testPlayDiorama";
 
 void OnSignal(int signal) {
     stopSignal = signal;
@@ -59,8 +63,12 @@ int main(int argc, char** argv) {
         return Refuse(usable.Message(), 1);
     if (!options->testPlay.empty())
         Engine::Settings::Set(TestPlayModelSetting, options->testPlay);
+    if (!options->testPlayDiorama.empty())
+        Engine::Settings::Set(TestPlayDioramaSetting, options->testPlayDiorama);
     Engine::Application::SetIdentifier(
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
+    // The content server serves the app versions its patch description lists: this build's own.
+    Engine::Application::SetVersion(Content::Startup::VersionInfo::version);
 
     int code = 1;
     {
@@ -68,10 +76,11 @@ int main(int argc, char** argv) {
         App::Desktop desktop(*options);
         if (desktop.Open()) {
             const auto& scenes = Engine::SceneManager::BuildScenes();
-            // A test play starts from its own scene, whose launcher colours one model.
-            const std::string boot = !options->testPlay.empty() ? TestPlayScene
-                                     : scenes.empty()           ? std::string()
-                                                                : scenes.front();
+            // A test play starts from its own scene, whose launcher colours one model or plays one diorama.
+            const std::string boot = !options->testPlay.empty()          ? TestPlayScene
+                                     : !options->testPlayDiorama.empty() ? TestPlayDioramaScene
+                                     : scenes.empty()                    ? std::string()
+                                                                         : scenes.front();
             if (boot.empty() || !Engine::SceneManager::LoadScene(boot)) {
                 Base::Log::Error("No boot scene to start from");
             } else {
