@@ -9,6 +9,7 @@
 #include "game/ui/LoadingWindow.h"
 #include "game/ui/LocStrings.h"
 #include "game/ui/LocalizedConfirmCancelDialogOpener.h"
+#include "game/ui/SelectDialog.h"
 #include "game/ui/SelectDialogViewModel.h"
 #include "game/ui/SelectDialogWindow.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -148,7 +149,7 @@ void BrimlowGUIManager::ShowQuestion(Common::SelectDialogWindow* window, std::st
                                      std::function<void(int result)> callback) {
     if (!window || !window->ViewModel()) {
         if (callback)
-            callback(-2);
+            callback(Common::SelectDialog::BUTTON_NEGATIVE);
         return;
     }
     window->PoseQuestion(
@@ -239,7 +240,7 @@ void BrimlowGUIManager::BackKeyDown() {
         confirmCancelDialogOpener->ShowConfirmCancelDialogWindow(
             LocStrings::Game_ExitQuestion.Term(), LocStrings::Btn_OK.Term(), LocStrings::Btn_Cancel.Term(),
             [](int result) {
-                if (result != -1)
+                if (result != Common::SelectDialog::BUTTON_POSITIVE)
                     return;
                 if (auto* c = ExistingClient())
                     c->QuitGame();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "game/ui/SelectDialog.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Transform.h"
@@ -107,11 +108,11 @@ void SelectDialogWindow::OnChangeViewModel() {
     // Confirm and neutral are wired even without a text of their own, so that a button the template shows
     // never does nothing; a result always goes to the current question.
     if (ConfirmButton)
-        WireButton(*this, *ConfirmButton, -1, viewModel_->ConfirmButtonText());
+        WireButton(*this, *ConfirmButton, SelectDialog::BUTTON_POSITIVE, viewModel_->ConfirmButtonText());
     if (CancelButton)
-        WireButton(*this, *CancelButton, -2, viewModel_->CancelButtonText());
+        WireButton(*this, *CancelButton, SelectDialog::BUTTON_NEGATIVE, viewModel_->CancelButtonText());
     if (NeutralButton)
-        WireButton(*this, *NeutralButton, -3, viewModel_->NeutralButtonText());
+        WireButton(*this, *NeutralButton, SelectDialog::BUTTON_NEUTRAL, viewModel_->NeutralButtonText());
     canceledOnTouchOutside_ = viewModel_->CanceledOnTouchOutside();
     if (OutsideButton) {
         // Without cancel-on-outside the area stays a plain, dead backdrop.
@@ -121,7 +122,7 @@ void SelectDialogWindow::OnChangeViewModel() {
             Engine::Ref<SelectDialogWindow> self(this);
             OutsideButton->onClick.AddListener([self] {
                 if (self)
-                    self->Button_OnClick(-2);
+                    self->Button_OnClick(SelectDialog::BUTTON_NEGATIVE);
             });
         }
     }
@@ -148,7 +149,7 @@ void SelectDialogWindow::Button_OnClick(int result) {
 }
 
 void SelectDialogWindow::Cancel() {
-    Button_OnClick(-2);
+    Button_OnClick(SelectDialog::BUTTON_NEGATIVE);
 }
 
 void SelectDialogWindow::OnBack() {
@@ -167,7 +168,7 @@ void SelectDialogWindow::ShowRequest(SelectDialogWindow* window,
     if (!window || !window->viewModel_) {
         Log().Error("No dialog window for the question; it is answered as cancelled");
         if (notification)
-            notification->SetDialogResult(-2);
+            notification->SetDialogResult(SelectDialog::BUTTON_NEGATIVE);
         if (request.callback)
             request.callback();
         return;
