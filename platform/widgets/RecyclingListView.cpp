@@ -245,27 +245,21 @@ void RecyclingListView::UpdateVisibleCells() {
     int first = count;
     int last = -1;
     if (count > 0 && viewEnd > viewStart) {
-        int lo = 0, hi = count;
-        while (lo < hi) {  // first cell that ends after the view's start
-            const int mid = (lo + hi) / 2;
-            if (CellStart(mid) + CellSize(mid) > viewStart) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
+        // The first index from `from` on for which `holds` is true, by bisection.
+        const auto firstWhere = [count](int from, const auto& holds) {
+            int lo = from, hi = count;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (holds(mid)) {
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
             }
-        }
-        first = lo;
-        lo = first;
-        hi = count;
-        while (lo < hi) {  // first cell that starts at or after the view's end
-            const int mid = (lo + hi) / 2;
-            if (CellStart(mid) >= viewEnd) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
-            }
-        }
-        last = lo - 1;
+            return lo;
+        };
+        first = firstWhere(0, [this, viewStart](int i) { return CellStart(i) + CellSize(i) > viewStart; });
+        last = firstWhere(first, [this, viewEnd](int i) { return CellStart(i) >= viewEnd; }) - 1;
     }
     for (auto it = active_.begin(); it != active_.end();) {
         ListCellView* cell = it->second.Get();
