@@ -42,10 +42,6 @@ void DioramaAllObjectTargetCompleteEventSeq::Play(DioramaEventStep* parentDioram
     StartCoroutine(PlayRoutine(this, parentDioramaEventStep, voxelDioramaWorld));
 }
 
-void DioramaAllObjectTargetCompleteEventSeq::Stop() {}
-
-void DioramaAllObjectTargetCompleteEventSeq::Ended() {}
-
 int DioramaAllObjectTargetCompleteEventSeq::SortObjectTransforms(Engine::Transform* a,
                                                                  Engine::Transform* b) const {
     Engine::Vector3 pivot;

@@ -11,9 +11,6 @@ DioramaColoringObjectAllTargetTweenAnimEventSequence::DioramaColoringObjectAllTa
     tweenAnimCaches.reserve(4);
 }
 
-void DioramaColoringObjectAllTargetTweenAnimEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {
-}
-
 void DioramaColoringObjectAllTargetTweenAnimEventSequence::Play(
     DioramaEventStep*, VoxelDioramaWorld* voxelDioramaWorld, Engine::GameObject* optionalSingleTargetObject) {
     if (optionalSingleTargetObject) {
@@ -28,10 +25,6 @@ void DioramaColoringObjectAllTargetTweenAnimEventSequence::Play(
             PlayImmediately(t->GetGameObject());
     }
 }
-
-void DioramaColoringObjectAllTargetTweenAnimEventSequence::Stop() {}
-
-void DioramaColoringObjectAllTargetTweenAnimEventSequence::Ended() {}
 
 void DioramaColoringObjectAllTargetTweenAnimEventSequence::PlayImmediately(Engine::GameObject* targetObject) {
     if (targetObject)

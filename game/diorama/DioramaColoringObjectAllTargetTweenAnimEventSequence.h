@@ -15,11 +15,8 @@ public:
 
     DioramaColoringObjectAllTargetTweenAnimEventSequence();
 
-    void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     /// Copies the templates onto one object and starts them.
     void PlayImmediately(Engine::GameObject* targetObject);

@@ -10,16 +10,10 @@ DioramaObjectSingleTargetTweenAnimEventSequence::DioramaObjectSingleTargetTweenA
     tweenAnimCaches_.reserve(4);
 }
 
-void DioramaObjectSingleTargetTweenAnimEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {}
-
 void DioramaObjectSingleTargetTweenAnimEventSequence::Play(DioramaEventStep*, VoxelDioramaWorld*,
                                                            Engine::GameObject* optionalSingleTargetObject) {
     PlayImmediately(optionalSingleTargetObject);
 }
-
-void DioramaObjectSingleTargetTweenAnimEventSequence::Stop() {}
-
-void DioramaObjectSingleTargetTweenAnimEventSequence::Ended() {}
 
 void DioramaObjectSingleTargetTweenAnimEventSequence::PlayImmediately(Engine::GameObject* targetObject) {
     if (targetObject)

@@ -14,11 +14,8 @@ public:
 
     DioramaObjectSingleTargetTweenAnimEventSequence();
 
-    void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     void PlayImmediately(Engine::GameObject* targetObject);
 
