@@ -7,6 +7,7 @@
 
 #include "app/KeyMap.h"
 #include "game/coloring/voxel/VoxelChunkShader.h"
+#include "game/diorama/DioramaNotColoredShader.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
@@ -50,6 +51,10 @@ bool Desktop::Open() {
     if (!renderer_->IsValid())
         return false;
     if (Base::Status added = VoxelChunkShader::AddTo(renderer_->Shaders()); !added) {
+        Base::Log::Error(added.Message());
+        return false;
+    }
+    if (Base::Status added = DioramaNotColoredShader::AddTo(renderer_->Shaders()); !added) {
         Base::Log::Error(added.Message());
         return false;
     }

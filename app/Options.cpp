@@ -31,7 +31,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 const char* Options::Usage() {
     return "usage: brimlow [--data-dir DIR] [--resources DIR] [--frames N] [--set KEY=VALUE]... [--size "
            "WxH]\n"
-           "               [--offscreen] [--screenshot FILE]\n"
+           "               [--offscreen] [--screenshot FILE] [--test-play MODEL]\n"
            "  --data-dir DIR     where the game keeps its save files\n"
            "  --resources DIR    the resources, when there are none beside the program\n"
            "                     (else $BRIMLOW_RESOURCES_DIR)\n"
@@ -40,9 +40,11 @@ const char* Options::Usage() {
            "  --size WxH         window size in screen points (default 540x960)\n"
            "  --offscreen        draw without a display (SDL's offscreen driver)\n"
            "  --screenshot FILE  write the last frame as a PNG file\n"
-           "Mouse: the left button is a finger. Hold Ctrl while dragging for a second finger mirrored about\n"
-           "the screen centre (pinch and twist); hold the right button and turn the wheel to pinch, or drag\n"
-           "sideways to twist. Escape is the back key.\n";
+           "  --test-play MODEL  colour one sample model (Bowl, Checkerboard, Cube4, Duck, House, Oak)\n"
+           "Mouse: the left button is a finger; the wheel zooms. Hold Ctrl while dragging for a second "
+           "finger\n"
+           "mirrored about the screen centre (pinch and twist); hold the right button and turn the wheel to\n"
+           "pinch, or drag sideways to twist. Escape is the back key.\n";
 }
 
 std::optional<Options> Options::Parse(int argc, char** argv, std::string& error) {
@@ -106,6 +108,15 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
                 error = "--size needs WIDTHxHEIGHT, each from 16 to 16384";
                 return std::nullopt;
             }
+        } else if (arg == "--test-play") {
+            const char* v = value(arg);
+            if (!v)
+                return std::nullopt;
+            if (*v == '\0') {
+                error = "--test-play needs a model name";
+                return std::nullopt;
+            }
+            o.testPlay = v;
         } else if (arg == "--offscreen") {
             o.offscreen = true;
         } else {

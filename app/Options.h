@@ -16,6 +16,7 @@ struct Options {
     int width = 540;                    ///< --size WxH: the window in screen points
     int height = 960;
     bool offscreen = false;  ///< --offscreen: SDL's offscreen driver, no display needed
+    std::string testPlay;    ///< --test-play MODEL: colour one sample model (the test-play scene)
     bool help = false;
 
     /// Parses argv; on a bad option returns nothing and sets `error`.

@@ -8,7 +8,8 @@
 namespace App {
 
 PointerFingers::PointerFingers()
-    : sink_{&Touch::Fingers::QueuePress, &Touch::Fingers::QueueMove, &Touch::Fingers::QueueRelease} {}
+    : sink_{&Touch::Fingers::QueuePress, &Touch::Fingers::QueueMove, &Touch::Fingers::QueueRelease,
+            &Touch::Fingers::QueueWheel} {}
 
 void PointerFingers::ButtonDown(Button button, Engine::Vector2 position, bool modifierHeld) {
     position_ = position;
@@ -64,8 +65,13 @@ void PointerFingers::ModifierChanged(bool held) {
 }
 
 void PointerFingers::Wheel(float steps) {
-    if (!right_ || steps == 0.0f)
+    if (steps == 0.0f)
         return;
+    if (!right_) {
+        if (sink_.wheel)
+            sink_.wheel(position_, steps);
+        return;
+    }
     radius_ = std::clamp(radius_ * std::pow(WheelFactor, steps), 8.0f, 4000.0f);
     PlaceSpread(false);
 }

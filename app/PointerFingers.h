@@ -10,13 +10,16 @@ namespace App {
 /// Turns the mouse into touch-kit fingers. The left button is one finger. Held Ctrl during a left drag adds
 /// a second finger mirrored about the screen centre, so moving the mouse pinches and twists. The right
 /// button puts two fingers on either side of the pointer: the wheel spreads or closes them (pinch), sideways
-/// motion turns them (twist). Positions are screen pixels, origin bottom-left.
+/// motion turns them (twist). The wheel without the right button is the touch kit's wheel (a zoom at the
+/// pointer). Positions are screen pixels, origin bottom-left.
 class PointerFingers {
 public:
     struct Sink {
         std::function<void(std::int64_t, Engine::Vector2)> press;
         std::function<void(std::int64_t, Engine::Vector2)> move;
         std::function<void(std::int64_t, Engine::Vector2)> release;
+        /// Wheel steps at the pointer; may be empty.
+        std::function<void(Engine::Vector2, float)> wheel;
     };
     enum class Button { Left, Right };
 

@@ -17,6 +17,10 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
+constexpr const char* TestPlayScene = "Scenes/TestPlay";
+/// The setting the test-play scene reads for its model.
+constexpr const char* TestPlayModelSetting = "testPlayColoringObject";
+
 void OnSignal(int signal) {
     stopSignal = signal;
 }
@@ -53,6 +57,8 @@ int main(int argc, char** argv) {
         Engine::Application::SetPersistentDataPath(options->dataDir);
     if (Base::Status usable = Engine::Application::CheckPersistentDataPath(); !usable)
         return Refuse(usable.Message(), 1);
+    if (!options->testPlay.empty())
+        Engine::Settings::Set(TestPlayModelSetting, options->testPlay);
     Engine::Application::SetIdentifier(
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
 
@@ -62,10 +68,14 @@ int main(int argc, char** argv) {
         App::Desktop desktop(*options);
         if (desktop.Open()) {
             const auto& scenes = Engine::SceneManager::BuildScenes();
-            if (scenes.empty() || !Engine::SceneManager::LoadScene(scenes.front())) {
+            // A test play starts from its own scene, whose launcher colours one model.
+            const std::string boot = !options->testPlay.empty() ? TestPlayScene
+                                     : scenes.empty()           ? std::string()
+                                                                : scenes.front();
+            if (boot.empty() || !Engine::SceneManager::LoadScene(boot)) {
                 Base::Log::Error("No boot scene to start from");
             } else {
-                Base::Log::Info("Booted scene '" + scenes.front() + "'");
+                Base::Log::Info("Booted scene '" + boot + "'");
                 code = desktop.Run([] { return stopSignal != 0; });
             }
         }

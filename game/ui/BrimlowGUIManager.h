@@ -14,6 +14,11 @@
 #include "platform/mvvm/views/Window.h"
 #include "platform/mvvm/views/WindowContainer.h"
 
+class TutorialToolTipBombViewModel;
+class TutorialToolTipColoringViewModel;
+class TutorialToolTipHintViewModel;
+class TutorialToolTipMagicViewModel;
+
 namespace Content::Common {
 class LoadingWindow;
 class SelectDialogViewModel;
@@ -134,6 +139,15 @@ public:
     void ShowCommercialDialogWindow();
     void HideCommercialDialogWindow();
 
+    /// The tooltips of the colouring screen, each loaded on first use with a view model this manager keeps.
+    /// The colouring guide is shown on every call, the close callback replaced; an item's tooltip that is
+    /// already showing keeps its earlier callback and the call does nothing. A tooltip that cannot be loaded
+    /// logs an error and shows nothing; its callback is not called.
+    void ShowTutorialToolTipColoringWindow(std::function<void()> closeCallback);
+    void ShowTutorialToolTipBombWindow(std::function<void()> closeCallback);
+    void ShowTutorialToolTipHintWindow(std::function<void()> closeCallback);
+    void ShowTutorialToolTipMagicWindow(std::function<void()> closeCallback);
+
     /// What opens the exit question; by default the confirm-cancel dialog above with the terms' texts.
     void SetConfirmCancelDialogOpener(std::shared_ptr<IConfirmCancelDialogOpener> opener);
 
@@ -156,6 +170,14 @@ private:
     /// here when empty), or null for a dialog that gets a new view model when it is loaded.
     Common::SelectDialogWindow* GetOrCreateSelectDialog(
         const char* path, std::shared_ptr<Common::SelectDialogViewModel>* heldViewModel);
+    /// The tooltip window of the path in "MAIN", loaded with `heldViewModel` (made here when empty); null,
+    /// with an error line, when it cannot be loaded.
+    template <class TWindow, class TViewModel>
+    TWindow* GetOrCreateToolTip(const char* path, std::shared_ptr<TViewModel>& heldViewModel);
+    /// Shows an item's tooltip with the close callback unless it is showing already.
+    template <class TWindow, class TViewModel>
+    void ShowItemToolTip(const char* path, std::shared_ptr<TViewModel>& heldViewModel,
+                         std::function<void()> closeCallback);
     /// Poses a one- or two-button question on a shared dialog; the asker of a question still pending there
     /// hears -2 first.
     void ShowQuestion(Common::SelectDialogWindow* window, std::string message, std::string confirmButtonText,
@@ -168,6 +190,10 @@ private:
     std::shared_ptr<Common::SelectDialogViewModel> itemRechargeDialogViewModel;
     std::shared_ptr<Common::SelectDialogViewModel> rewardItemConfirmDialogViewModel;
     std::shared_ptr<Common::SelectDialogViewModel> reviewDialogViewModel;
+    std::shared_ptr<TutorialToolTipColoringViewModel> tutorialToolTipColoringViewModel;
+    std::shared_ptr<TutorialToolTipBombViewModel> tutorialToolTipBombViewModel;
+    std::shared_ptr<TutorialToolTipHintViewModel> tutorialToolTipHintViewModel;
+    std::shared_ptr<TutorialToolTipMagicViewModel> tutorialToolTipMagicViewModel;
     std::shared_ptr<IConfirmCancelDialogOpener> confirmCancelDialogOpener;
 };
 

@@ -94,6 +94,10 @@ struct Vector3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    /// Turns `a` towards `b` by the fraction `t` (clamped to [0, 1]) of the angle between them, with the
+    /// length going linearly from |a| to |b|. Opposite vectors turn about a fixed axis perpendicular to `a`;
+    /// a (nearly) zero vector or parallel ones interpolate linearly.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Min(Vector3 a, Vector3 b) {
         return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
@@ -167,6 +171,30 @@ constexpr Vector3 operator/(Vector3 v, float s) {
 }
 constexpr bool operator==(Vector3 a, Vector3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+inline Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    const float lengthA = a.Magnitude();
+    const float lengthB = b.Magnitude();
+    if (lengthA < 1e-6f || lengthB < 1e-6f)
+        return LerpUnclamped(a, b, t);
+    const Vector3 from = a / lengthA;
+    const Vector3 to = b / lengthB;
+    const float cosine = Mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(cosine);
+    if (angle < 1e-4f)
+        return LerpUnclamped(a, b, t);
+    // The unit vector perpendicular to `from` in the plane of the turn, on the side of `to`.
+    Vector3 side = to - from * cosine;
+    if (side.SqrMagnitude() < 1e-10f) {
+        // Opposite: any perpendicular does; take the one away from the axis `from` is least along.
+        const Vector3 axis = std::fabs(from.x) < 0.9f ? Right() : Up();
+        side = Cross(from, axis);
+    }
+    side = side.Normalized();
+    const float turned = angle * t;
+    return (from * std::cos(turned) + side * std::sin(turned)) * (lengthA + (lengthB - lengthA) * t);
 }
 
 /// Drops z.

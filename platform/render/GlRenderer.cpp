@@ -70,7 +70,7 @@ struct GlRenderer::Placement {
 };
 
 GlRenderer::GlRenderer(std::string glslVersionLine, std::filesystem::path fontFile)
-    : fonts_(std::move(fontFile)), shaders_(glslVersionLine) {
+    : fonts_(std::move(fontFile)), shaders_(glslVersionLine), particles_(glslVersionLine) {
     painter_ = std::make_unique<UiPainter>(glslVersionLine, fonts_);
     if (auto atlas = DigitAtlas::Build(fonts_)) {
         digits_ = atlas->CreateTexture();
@@ -232,6 +232,8 @@ void GlRenderer::DrawCamera(const Engine::Camera& camera, float clearAlpha) {
     });
     for (const DrawOrder& entry : drawOrder_)
         DrawItem(view, items_[entry.item]);
+    lastFrame_.particles += particles_.Draw(view.viewProjection, t->Right(), t->Up(), view.cullingMask);
+    current_ = nullptr;
     auto& gl = Gl();
     gl.BindVertexArray(0);
     gl.Disable(GL_CULL_FACE);

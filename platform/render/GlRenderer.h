@@ -9,6 +9,7 @@
 #include "platform/engine/RenderBackend.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/MeshCache.h"
+#include "platform/render/ParticleRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/ShaderLibrary.h"
 #include "platform/render/UiPainter.h"
@@ -31,13 +32,14 @@ struct FrameStats {
     int cameras = 0;
     int renderersDrawn = 0;  ///< mesh renderers drawn, once per camera that shows them
     int triangles = 0;       ///< sent to GL, after skipping groups that face away
+    int particles = 0;       ///< particles drawn, once per camera that shows them
     UploadStats uploads;
 };
 
 /// The GL back end of the frame loop. Per camera, in depth order: its viewport, its clear, its projection,
 /// then the active mesh renderers on the camera's layers, by render queue, each with the shader its shared
-/// material names from the shader library (a name the library does not know draws as "Standard"). After the
-/// cameras the canvas pass draws the screen-space UI. Needs the window's context to be current while it
+/// material names from the shader library (a name the library does not know draws as "Standard"), then the
+/// live particles on its layers. After the cameras the canvas pass draws the screen-space UI. Needs the window's context to be current while it
 /// lives.
 class GlRenderer : public Engine::RenderBackend {
 public:
@@ -101,6 +103,7 @@ private:
 
     FontLibrary fonts_;
     ShaderLibrary shaders_;
+    ParticleRenderer particles_;
     std::unique_ptr<UiPainter> painter_;
     std::shared_ptr<Texture> digits_;
     float digitAspect_ = 0.6f;

@@ -1,6 +1,7 @@
 #include "platform/touch/Fingers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Loop.h"
 #include "platform/engine/Screen.h"
@@ -22,6 +23,10 @@ struct State {
     std::vector<Finger> published;  // what the game sees this frame
     FingerEvent tap;
     std::function<bool(Engine::Vector2)> overUi;
+    float queuedWheel = 0.0f;
+    Engine::Vector2 queuedWheelAt;
+    float wheel = 0.0f;
+    Engine::Vector2 wheelAt;
     int stepId = 0;
 };
 
@@ -71,6 +76,19 @@ void Fingers::QueueMove(std::int64_t id, Engine::Vector2 position) {
 
 void Fingers::QueueRelease(std::int64_t id, Engine::Vector2 position) {
     Kit().queue.push_back({Queued::Kind::Release, id, position});
+}
+
+void Fingers::QueueWheel(Engine::Vector2 position, float steps) {
+    Kit().queuedWheel += steps;
+    Kit().queuedWheelAt = position;
+}
+
+float Fingers::WheelSteps() {
+    return Kit().wheel;
+}
+
+Engine::Vector2 Fingers::WheelPosition() {
+    return Kit().wheelAt;
 }
 
 void Fingers::Install() {
@@ -171,8 +189,11 @@ void Fingers::Update() {
     }
     std::stable_sort(kit.tracked.begin(), kit.tracked.end(),
                      [](const Finger& a, const Finger& b) { return a.index < b.index; });
+    kit.wheel = std::exchange(kit.queuedWheel, 0.0f);
+    kit.wheelAt = kit.queuedWheelAt;
     if (!IsReporting()) {
         kit.published.clear();
+        kit.wheel = 0.0f;
         return;
     }
     kit.published = kit.tracked;
@@ -191,6 +212,7 @@ void Fingers::Reset() {
     kit.published.clear();
     kit.tap.Clear();
     kit.overUi = nullptr;
+    kit.queuedWheel = kit.wheel = 0.0f;
     kit.stepId = 0;
 }
 

@@ -12,7 +12,10 @@ namespace Touch {
 
 /// The touch kit's finger list. The front end queues the platform's touches between frames; the engine's
 /// input step turns them into fingers for the frame. Fingers are reported, and taps raised, only while an
-/// input component (`TouchInput`) is active and enabled; switched off, the list is empty.
+/// input component (`TouchInput`) is active and enabled; switched off, the list is empty. A finger keeps its
+/// index and id from the frame it goes down to the frame it lifts; a tap is raised in the frame its finger
+/// lifts, while that finger is still in the list (marked `up`). The desktop's mouse wheel is reported beside
+/// the fingers, as steps per frame.
 class Fingers {
 public:
     /// A press shorter than this (seconds) can be a tap...
@@ -26,6 +29,8 @@ public:
     static void QueuePress(std::int64_t id, Engine::Vector2 position);
     static void QueueMove(std::int64_t id, Engine::Vector2 position);
     static void QueueRelease(std::int64_t id, Engine::Vector2 position);
+    /// Mouse-wheel steps at a screen point (positive: away from the user); the steps of one frame add up.
+    static void QueueWheel(Engine::Vector2 position, float steps);
 
     /// Hooks the finger update into the engine's input step (again after an engine reset); idempotent.
     static void Install();
@@ -36,6 +41,10 @@ public:
     static std::vector<Finger> Touching();
     /// The finger with this index on the screen now, or null.
     static const Finger* FindByIndex(int index);
+
+    /// This frame's mouse-wheel steps (0 without any) and where the pointer was for the last of them.
+    static float WheelSteps();
+    static Engine::Vector2 WheelPosition();
 
     /// Raised in the input step for every finger that tapped in this frame.
     static FingerEvent& OnFingerTap();

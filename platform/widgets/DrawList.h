@@ -20,10 +20,10 @@ struct DrawItem {
     Engine::Color color;
     /// For texts: the font size in screen pixels.
     float fontPixels = 0.0f;
-    /// Screen pixels per design pixel along the rect's x and y (a sliced image's border scales with it).
-    Engine::Vector2 pixelScale = Engine::Vector2(1.0f, 1.0f);
     /// The screen rect it shows in, when a mask above it clips it.
     std::optional<Engine::Rect> clip;
+    /// Screen pixels per design pixel along the rect's x and y (a sliced image's border scales with it).
+    Engine::Vector2 pixelScale = Engine::Vector2(1.0f, 1.0f);
 };
 
 /// What the canvases show this frame, in drawing order: every root canvas in hierarchy order, and within it

@@ -29,9 +29,10 @@ TEST(OptionsTest, DefaultsAreAPortraitWindowRunningUntilAskedToQuit) {
 
 TEST(OptionsTest, EveryOptionIsRead) {
     std::string error;
-    auto o = Parse({"--data-dir", "/tmp/d", "--resources", "/tmp/r", "--frames", "120", "--set", "a=b",
-                    "--set", "c=d=e", "--size", "720x1280", "--offscreen", "--screenshot", "out.png"},
-                   error);
+    auto o = Parse(
+        {"--data-dir", "/tmp/d", "--resources", "/tmp/r", "--frames", "120", "--set", "a=b", "--set", "c=d=e",
+         "--size", "720x1280", "--offscreen", "--screenshot", "out.png", "--test-play", "Duck"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->resourcesDir, "/tmp/r");
@@ -41,6 +42,7 @@ TEST(OptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(o->height, 1280);
     EXPECT_TRUE(o->offscreen);
     EXPECT_EQ(o->screenshot, "out.png");
+    EXPECT_EQ(o->testPlay, "Duck");
 }
 
 TEST(OptionsTest, BadValuesAreRefusedWithTheReason) {
@@ -49,13 +51,14 @@ TEST(OptionsTest, BadValuesAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {{"--frames"}, "--frames needs a value"},   {{"--frames", "-3"}, "whole number"},
-        {{"--frames", "12x"}, "whole number"},      {{"--set", "novalue"}, "KEY=VALUE"},
-        {{"--size", "540"}, "WIDTHxHEIGHT"},        {{"--size", "540x"}, "WIDTHxHEIGHT"},
-        {{"--size", "0x960"}, "WIDTHxHEIGHT"},      {{"--size", "540x99999"}, "WIDTHxHEIGHT"},
-        {{"--size", "x960"}, "WIDTHxHEIGHT"},       {{"--screenshot", ""}, "file name"},
-        {{"--screenshot"}, "needs a value"},        {{"--fullscreen"}, "unknown option --fullscreen"},
-        {{"--resources", ""}, "needs a directory"},
+        {{"--frames"}, "--frames needs a value"},    {{"--frames", "-3"}, "whole number"},
+        {{"--frames", "12x"}, "whole number"},       {{"--set", "novalue"}, "KEY=VALUE"},
+        {{"--size", "540"}, "WIDTHxHEIGHT"},         {{"--size", "540x"}, "WIDTHxHEIGHT"},
+        {{"--size", "0x960"}, "WIDTHxHEIGHT"},       {{"--size", "540x99999"}, "WIDTHxHEIGHT"},
+        {{"--size", "x960"}, "WIDTHxHEIGHT"},        {{"--screenshot", ""}, "file name"},
+        {{"--screenshot"}, "needs a value"},         {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--resources", ""}, "needs a directory"},  {{"--test-play"}, "needs a value"},
+        {{"--test-play", ""}, "needs a model name"},
     };
     for (const Case& c : cases) {
         std::string error;

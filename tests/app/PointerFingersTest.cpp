@@ -79,7 +79,7 @@ TEST_F(PointerFingersTest, RightButtonWithTheWheelPinchesAndSidewaysMotionTwists
     EXPECT_TRUE(recorder.down.empty());
 }
 
-TEST_F(PointerFingersTest, WheelAloneAndSecondButtonsDoNothing) {
+TEST_F(PointerFingersTest, WheelAloneSendsNoFingersAndSecondButtonsDoNothing) {
     pointer.Wheel(3.0f);
     EXPECT_TRUE(recorder.calls.empty());
     pointer.ButtonDown(PointerFingers::Button::Left, Vector2(10, 10), false);
@@ -88,6 +88,24 @@ TEST_F(PointerFingersTest, WheelAloneAndSecondButtonsDoNothing) {
     EXPECT_EQ(recorder.down.size(), 1u);
     pointer.ButtonUp(PointerFingers::Button::Right, Vector2(10, 10));
     EXPECT_EQ(recorder.down.size(), 1u);
+}
+
+TEST_F(PointerFingersTest, WheelWithoutTheRightButtonGoesToTheWheelAtThePointer) {
+    std::vector<std::pair<Vector2, float>> wheel;
+    PointerFingers::Sink sink = recorder.Sink();
+    sink.wheel = [&](Vector2 p, float steps) { wheel.emplace_back(p, steps); };
+    PointerFingers withWheel(sink);
+    withWheel.Move(Vector2(40, 50));
+    withWheel.Wheel(1.5f);
+    withWheel.Wheel(0.0f);
+    withWheel.ButtonDown(PointerFingers::Button::Left, Vector2(60, 70), false);
+    withWheel.Wheel(-1.0f);  // zooming mid-drag
+    withWheel.ButtonUp(PointerFingers::Button::Left, Vector2(60, 70));
+    withWheel.ButtonDown(PointerFingers::Button::Right, Vector2(80, 90), false);
+    withWheel.Wheel(2.0f);  // the right button's pinch takes it
+    ASSERT_EQ(wheel.size(), 2u);
+    EXPECT_EQ(wheel[0], std::make_pair(Vector2(40, 50), 1.5f));
+    EXPECT_EQ(wheel[1], std::make_pair(Vector2(60, 70), -1.0f));
 }
 
 TEST_F(PointerFingersTest, ReleaseAllLiftsWhateverIsDown) {

@@ -143,7 +143,23 @@ void VoxelColoringObject::UploadChunk(int chunkIndex) {
     const auto k = static_cast<std::size_t>(chunkIndex);
     if (k >= meshList.size() || !meshList[k])
         return;
+    if (colorUploadBatchDepth_ > 0) {
+        pendingColorUploads_.Add(chunkIndex);
+        return;
+    }
     meshList[k]->SetColors(std::span<const Engine::Color>(meshColorsList[k]));
+}
+
+void VoxelColoringObject::BeginColorUploadBatch() {
+    if (colorUploadBatchDepth_++ == 0)
+        pendingColorUploads_.Clear();
+}
+
+void VoxelColoringObject::EndColorUploadBatch() {
+    if (colorUploadBatchDepth_ == 0 || --colorUploadBatchDepth_ > 0)
+        return;
+    pendingColorUploads_.ForEach([this](int k) { UploadChunk(k); });
+    pendingColorUploads_.Clear();
 }
 
 void VoxelColoringObject::UploadTouchedChunks() {

@@ -125,6 +125,12 @@ public:
     /// Colours every voxel but the last `leftVoxelCount` in index order, optionally recording them and
     /// resetting for recolouring first.
     void AutoColoring(bool recordcoloringProgress, bool resetForRecoloring, int leftVoxelCount);
+    /// Opens a batch of painting: until the matching `EndColorUploadBatch`, chunks whose colours change are
+    /// only marked, and each of them is uploaded once when the batch closes, so a stroke that paints many
+    /// voxels in one frame copies every chunk's colours once. Batches nest; the outermost end uploads.
+    void BeginColorUploadBatch();
+    void EndColorUploadBatch();
+
     /// Recounts every palette's remaining voxels from the content and the colouring record.
     void CalulateNotColoredRemainVoxelCount();
     /// Appends a coloured voxel to the record and lowers its palette's count.
@@ -194,6 +200,9 @@ private:
     std::unique_ptr<VoxelColoringProgressData> voxelColoringProgressData;
     std::string coloringProgressDataFaileName;
     ChunkIndexSet meshIndexSet;
+    /// Open upload batches, and the chunks they have left to upload.
+    int colorUploadBatchDepth_ = 0;
+    ChunkIndexSet pendingColorUploads_;
     bool recoveringTimeFlow = false;
     int curSelectedColorPaletteIndex = -1;
     std::vector<int> voxelIndics;

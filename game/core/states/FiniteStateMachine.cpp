@@ -45,6 +45,11 @@ IState* FiniteStateMachine::GetState(const StateType& type) {
     return it != _states.end() ? it->second.get() : AddState(type);
 }
 
+IState* FiniteStateMachine::FindState(std::type_index type) const {
+    auto it = _states.find(type);
+    return it != _states.end() ? it->second.get() : nullptr;
+}
+
 void FiniteStateMachine::Start() {
     if (Engine::Component* host = _behaviourContext.Get())
         host->StartCoroutine(ExecuteState());
@@ -53,6 +58,13 @@ void FiniteStateMachine::Start() {
 void FiniteStateMachine::SetNextState(const StateType& type, bool beginExit, bool force) {
     if (!_nextState || force)
         _nextState = GetState(type);
+    if (beginExit)
+        ExitActiveState();
+}
+
+void FiniteStateMachine::SetNextState(IState& state, bool beginExit, bool force) {
+    if (!_nextState || force)
+        _nextState = &state;
     if (beginExit)
         ExitActiveState();
 }

@@ -44,6 +44,8 @@ public:
     T* GetState() {
         return static_cast<T*>(GetState(StateType::Of<T>()));
     }
+    /// The state object of the type when it has been made, else null; never makes one.
+    IState* FindState(std::type_index type) const;
 
     /// Starts the machine's routine on the hosting component; its first step runs inside the call.
     void Start();
@@ -55,6 +57,8 @@ public:
     void SetNextState(bool beginExit, bool force) {
         SetNextState(StateType::Of<T>(), beginExit, force);
     }
+    /// The same for a state object of this machine (one `FindState` returned).
+    void SetNextState(IState& state, bool beginExit, bool force);
 
     /// Marks the active state as exiting and tells it, even when it is exiting already.
     void ExitActiveState();

@@ -39,6 +39,16 @@ Game::BrimlowGameClient* ScreenFadeLoadingState::Client() const {
     return dynamic_cast<Game::BrimlowGameClient*>(_FSMContext.Get());
 }
 
+void ScreenFadeLoadingState::HideMainWindows() const {
+    Game::BrimlowGameClient* client = Client();
+    BrimlowGUIManager* gui = client ? client->GUIManager().Get() : nullptr;
+    Mvvm::WindowContainer* main = gui ? gui->MainWindowContainer() : nullptr;
+    if (!main || !main->Visibility())
+        return;
+    for (Mvvm::Window* window : main->Windows())
+        window->Hide();
+}
+
 Engine::Routine ScreenFadeLoadingState::LoadingStart() {
     Common::LoadingWindow* cover = FindCover(Client());
     if (!cover || cover->Visibility())

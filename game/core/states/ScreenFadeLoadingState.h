@@ -22,6 +22,9 @@ public:
 protected:
     /// The game client the machine runs on, or null.
     Game::BrimlowGameClient* Client() const;
+    /// The exit step of the screen states: when the "MAIN" container is visible, each of its windows, in
+    /// order, is hidden (visible or not, dialogs included); nothing when the container is hidden.
+    void HideMainWindows() const;
 };
 
 }  // namespace Content::GameState

@@ -143,6 +143,35 @@ TEST_F(VoxelColoringPaintingTest, SinglePaintAtAChunkSeamPaintsTheVoxelsOwnChunk
     EXPECT_FALSE(o->IsColoredVoxel(At(o, 0, 0, 0)));
 }
 
+// A stroke paints many voxels in one frame; inside a batch each touched chunk is copied to its mesh once,
+// when the outermost batch ends.
+TEST_F(VoxelColoringPaintingTest, PaintsInAnUploadBatchReachTheMeshesOnceAtItsEnd) {
+    VoxelColoringObject* o = Make(Grid(4, 1, 1, 1, [](int, int, int) { return 0; }), "Model", 48);
+    ASSERT_EQ(o->GetChunkCount(), 2);
+    o->SelectColorPallete(0);
+    std::vector<std::uint64_t> versions;
+    for (int k = 0; k < 2; ++k)
+        versions.push_back(o->GetMesh(k)->ColorsVersion());
+    int palette = -1;
+    o->BeginColorUploadBatch();
+    o->BeginColorUploadBatch();
+    for (int x = 0; x < 4; ++x)
+        ASSERT_TRUE(o->TryVoxelColoring(TopOf(o, x, 0, 0), palette)) << x;
+    o->EndColorUploadBatch();
+    EXPECT_TRUE(o->IsColoredVoxel(At(o, 0, 0, 0)));  // the working colours change at once...
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(o->GetMesh(k)->ColorsVersion(), versions[static_cast<std::size_t>(k)])
+            << k;  // ...not the meshes
+    o->EndColorUploadBatch();
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(o->GetMesh(k)->ColorsVersion(), versions[static_cast<std::size_t>(k)] + 1) << k;
+        EXPECT_EQ(o->GetMesh(k)->Colors(), *o->GetColors(k));
+    }
+    o->EndColorUploadBatch();  // an end without a batch changes nothing
+    o->ResetVoxelColors();     // outside a batch uploads go at once again
+    EXPECT_EQ(o->GetMesh(0)->Colors(), *o->GetColors(0));
+}
+
 TEST_F(VoxelColoringPaintingTest, TheBombColoursItsCubeInXYZOrder) {
     VoxelColoringObject* o = Make(Checker(16, 3, true));
     o->CalulateNotColoredRemainVoxelCount();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/math/Vector2.h"
@@ -61,6 +62,35 @@ TEST(VectorTest, ProjectionsMovesAndClamps) {
     EXPECT_EQ(Vector3::Min({1, 5, -2}, {3, 0, -1}), Vector3(1, 0, -2));
     EXPECT_EQ(Vector3::Max({1, 5, -2}, {3, 0, -1}), Vector3(3, 5, -1));
     EXPECT_FLOAT_EQ(Vector3::Distance({1, 2, 3}, {4, 6, 3}), 5.0f);
+}
+
+TEST(VectorTest, SlerpTurnsTheDirectionAndBlendsTheLength) {
+    const float h = std::sqrt(0.5f);
+    struct Case {
+        Vector3 a, b;
+        float t;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {Vector3::Right(), Vector3::Up(), 0.5f, {h, h, 0}},
+        {Vector3::Right(), Vector3::Forward(), 1.0f / 3.0f, {std::cos(Mathf::PI / 6), 0, 0.5f}},
+        {Vector3::Right() * 2, Vector3::Up() * 4, 0.5f, Vector3(h, h, 0) * 3},
+        {Vector3::Right(), Vector3::Up(), 0.0f, Vector3::Right()},
+        {Vector3::Right(), Vector3::Up(), 1.0f, Vector3::Up()},
+        {Vector3::Right(), Vector3::Up(), 2.0f, Vector3::Up()},  // t is clamped
+        {Vector3::Right(), Vector3::Up(), -1.0f, Vector3::Right()},
+        {{2, 0, 0}, {4, 0, 0}, 0.5f, {3, 0, 0}},         // parallel: linear
+        {Vector3::Zero(), {0, 0, 4}, 0.25f, {0, 0, 1}},  // zero: linear
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(Vector3::Slerp(c.a, c.b, c.t), c.expected)) << c.a << " " << c.b << " " << c.t;
+
+    // Opposite vectors pass through a perpendicular of the same length.
+    const Vector3 a(0, 0, 0.25f);
+    const Vector3 half = Vector3::Slerp(a, -a, 0.5f);
+    EXPECT_NEAR(half.Magnitude(), 0.25f, 1e-5f);
+    EXPECT_NEAR(Vector3::Dot(half, a), 0.0f, 1e-6f);
+    EXPECT_TRUE(Near(Vector3::Slerp(a, -a, 1.0f), -a));
 }
 
 TEST(VectorTest, OperatorsIndexAndConversions) {

@@ -131,6 +131,25 @@ TEST_F(FingersTest, TapIsAShortPressThatStaysPut) {
     }
 }
 
+TEST_F(FingersTest, TappedFingerIsStillInTheListWithItsIndexWhenTheTapArrives) {
+    Fingers::QueuePress(10, Vector2(1, 1));
+    Fingers::QueuePress(20, Vector2(400, 400));
+    Tick();
+    std::vector<Finger> seen;
+    Fingers::OnFingerTap().Add([&](const Finger& tapped) {
+        for (const Finger& f : Fingers::All()) {
+            if (f.index == tapped.index && f.id == tapped.id)
+                seen.push_back(f);
+        }
+    });
+    Fingers::QueueRelease(20, Vector2(400, 400));  // the second finger taps; the first stays
+    Tick();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].index, 1);
+    EXPECT_TRUE(seen[0].up);
+    EXPECT_EQ(Fingers::FindByIndex(0)->id, 10);
+}
+
 TEST_F(FingersTest, TapHandlerRemovedDuringTheRaiseIsNotCalled) {
     int first = 0, second = 0;
     int secondId = 0;
