@@ -6,6 +6,7 @@
 
 #include "app/Desktop.h"
 #include "app/Options.h"
+#include "game/startup/VersionInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/engine/Application.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         Engine::Settings::Set(TestPlayDioramaSetting, options->testPlayDiorama);
     Engine::Application::SetIdentifier(
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
+    // The content server serves the app versions its patch description lists: this build's own.
+    Engine::Application::SetVersion(Content::Startup::VersionInfo::version);
 
     int code = 1;
     {

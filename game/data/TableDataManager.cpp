@@ -8,6 +8,7 @@
 #include "game/data/Multilingual.h"
 #include "game/data/PR.h"
 #include "game/data/PlayerTable.h"
+#include "game/data/TableLoad.h"
 #include "game/data/ThemeTable.h"
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -104,27 +105,73 @@ void TableDataManager::PrepareAfterTableLoad() {
     }
 }
 
+Engine::Ref<TableLoad> TableDataManager::GetTableLoadInstance() const {
+    if (!_tableLoadInstance)
+        _tableLoadInstance = GetGameObject()->AddComponent<TableLoad>();
+    return _tableLoadInstance;
+}
+
+bool TableDataManager::IsLoadedTableData() const {
+    Engine::Ref<TableLoad> loader = GetTableLoadInstance();
+    return !loader || loader->JobCount() == 0;
+}
+
+void TableDataManager::AssertTableLoaded() const {
+    (void)IsLoadedTableData();
+}
+
 std::shared_ptr<const ::PlayerTable> TableDataManager::GetPlayerTableRow(std::int32_t id) const {
+    AssertTableLoaded();
     return Lookup(Table::PlayerTable, id);
 }
 
 std::shared_ptr<const ::ItemTable> TableDataManager::GetItemTableRow(std::int32_t id) const {
+    AssertTableLoaded();
     return Lookup(Table::ItemTable, id);
 }
 
 std::shared_ptr<const ::ThemeTable> TableDataManager::GetThemeTableRow(std::int32_t id) const {
+    AssertTableLoaded();
     return Lookup(Table::ThemeTable, id);
 }
 
 std::shared_ptr<const ::DioramaTable> TableDataManager::GetDioramaTableRow(std::int32_t dioramaId) const {
+    AssertTableLoaded();
     return Lookup(Table::DioramaTable, dioramaId);
 }
 
 std::shared_ptr<const ::ColoringObjectTable> TableDataManager::GetColoringObjectTable(std::int32_t id) const {
+    AssertTableLoaded();
     return Lookup(Table::ColoringObjectTable, id);
 }
 
+const Table::Dictionary<::ItemTable>& TableDataManager::GetItemTable() const {
+    AssertTableLoaded();
+    return Table::ItemTable;
+}
+
+const Table::Dictionary<::ThemeTable>& TableDataManager::GetThemeTable() const {
+    AssertTableLoaded();
+    return Table::ThemeTable;
+}
+
+const Table::Dictionary<::DioramaTable>& TableDataManager::GetDioramaTable() const {
+    AssertTableLoaded();
+    return Table::DioramaTable;
+}
+
+const Table::Dictionary<::ColoringObjectTable>& TableDataManager::GetColoringObjectTable() const {
+    AssertTableLoaded();
+    return Table::ColoringObjectTable;
+}
+
+const Table::Dictionary<::Multilingual>& TableDataManager::GetMultilingualDictionary() const {
+    AssertTableLoaded();
+    return Table::Multilingual;
+}
+
 std::int32_t TableDataManager::GetDioramaColoringObjectCount(std::int32_t dioramaId) const {
+    AssertTableLoaded();
     if (!coloringObjectCountByThemeId)
         return 0;
     const std::int32_t* count = coloringObjectCountByThemeId->Find(dioramaId);
@@ -132,6 +179,7 @@ std::int32_t TableDataManager::GetDioramaColoringObjectCount(std::int32_t dioram
 }
 
 std::string TableDataManager::GetTextFromMultilinual(std::int32_t key) const {
+    AssertTableLoaded();
     auto row = Lookup(Table::Multilingual, key);
     return row ? row->Kor : std::string();
 }

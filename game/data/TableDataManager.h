@@ -13,7 +13,10 @@
 #include "game/data/Table.h"
 #include "game/data/TableAssetSource.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+
+class TableLoad;
 
 namespace Content {
 
@@ -46,19 +49,17 @@ public:
     std::shared_ptr<const ::ColoringObjectTable> GetColoringObjectTable(std::int32_t id) const;
 
     /// The whole tables, shared: callers only read them.
-    const Table::Dictionary<::ItemTable>& GetItemTable() const { return Table::ItemTable; }
-    const Table::Dictionary<::ThemeTable>& GetThemeTable() const { return Table::ThemeTable; }
-    const Table::Dictionary<::DioramaTable>& GetDioramaTable() const { return Table::DioramaTable; }
-    const Table::Dictionary<::ColoringObjectTable>& GetColoringObjectTable() const {
-        return Table::ColoringObjectTable;
-    }
+    const Table::Dictionary<::ItemTable>& GetItemTable() const;
+    const Table::Dictionary<::ThemeTable>& GetThemeTable() const;
+    const Table::Dictionary<::DioramaTable>& GetDioramaTable() const;
+    const Table::Dictionary<::ColoringObjectTable>& GetColoringObjectTable() const;
 
     /// Number of colouring objects of the diorama; 0 for one without objects and before
     /// `PrepareAfterTableLoad`.
     std::int32_t GetDioramaColoringObjectCount(std::int32_t dioramaId) const;
 
     /// No table file fills the multilingual table, so it is always empty.
-    const Table::Dictionary<::Multilingual>& GetMultilingualDictionary() const { return Table::Multilingual; }
+    const Table::Dictionary<::Multilingual>& GetMultilingualDictionary() const;
     /// The first text (Kor) of that multilingual row, or the empty string.
     std::string GetTextFromMultilinual(std::int32_t key) const;
 
@@ -73,6 +74,14 @@ public:
         return ReadTableRows(path, data, [] { return std::make_shared<Row>(); });
     }
 
+    /// True while the legacy loader has no queued job (always: nothing queues one). The first call adds
+    /// the legacy loader to the manager's object.
+    bool IsLoadedTableData() const;
+    /// Asks `IsLoadedTableData` and ignores the answer.
+    void AssertTableLoaded() const;
+    /// The legacy loader on the manager's object, added on the first call.
+    Engine::Ref<TableLoad> GetTableLoadInstance() const;
+
     /// Forgets the counts (tests start each case from a fresh run; the tables have their own reset).
     void ResetCountsForTests() { coloringObjectCountByThemeId.reset(); }
 
@@ -82,6 +91,8 @@ private:
     Engine::Routine LoadTableFromBundle(std::shared_ptr<TableAssetSource> source, std::string path,
                                         RowFactory makeRow) const;
 
+    /// The legacy loader, empty until first asked for.
+    static inline Engine::Ref<TableLoad> _tableLoadInstance;
     std::shared_ptr<TableAssetSource> source_;
     /// Diorama id (the rows' DioramaId) to its number of colouring-object rows.
     std::optional<Base::OrderedMap<std::int32_t, std::int32_t>> coloringObjectCountByThemeId;

@@ -53,6 +53,9 @@ ContentServer::ContentServer(std::filesystem::path root) : server_(std::make_uni
     server_->Get(".*", serve);
     // An idle kept-alive connection holds a worker (and a stop) for this long.
     server_->set_keep_alive_timeout(1);
+    // An answer's headers and body go out as separate writes: held back until the headers are acknowledged,
+    // the body of an answer on a kept-alive connection waits out the client's delayed acknowledgement.
+    server_->set_tcp_nodelay(true);
 }
 
 ContentServer::~ContentServer() {
