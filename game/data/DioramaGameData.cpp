@@ -79,6 +79,17 @@ std::optional<DateTime> DioramaGameData::OpenTimeLocal() const {
     return *openTimeLocal;
 }
 
+std::optional<DateTime> DioramaGameData::OpenTimeUtc() const {
+    std::optional<DateTime> local = OpenTimeLocal();
+    if (!local)
+        return std::nullopt;
+    try {
+        return TimeUtil::ToUniversalTime(*local);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
 void DioramaGameData::UpdateData() {
     std::shared_ptr<Service::GameDataService> service = gameDataService.lock();
     if (!service) {
@@ -115,18 +126,24 @@ void DioramaGameData::LoadObjectThumbnailTexture() {
         completed ? dioramaTable->ColoredThumbAtlasPath : dioramaTable->NotColoredThumbAtlasPath;
     const std::string& sprite =
         completed ? dioramaTable->ColoredThumbSpriteName : dioramaTable->NotColoredThumbSpriteName;
-    needReloadThumbSprite = false;
     auto loader =
         Mvvm::ApplicationContext::GetApplicationContext().GetService<Service::IBundleSpriteLoader>();
     if (!loader) {
         Log().Warn("No sprite loader for the thumbnail " + sprite + " of " + atlas);
         return;
     }
+    needReloadThumbSprite = false;
+    const std::uint64_t request = ++thumbnailRequest;
     std::weak_ptr<DioramaGameData> self = weak_from_this();
     loader->GetOrLoadAyncFromAssetBundle(atlas, sprite,
-                                         [self](Service::IBundleSpriteLoader::SpriteHandle loaded) {
-                                             if (auto data = self.lock())
-                                                 data->OnLoaded(std::move(loaded));
+                                         [self, request](Service::IBundleSpriteLoader::SpriteHandle loaded) {
+                                             auto data = self.lock();
+                                             if (!data)
+                                                 return;
+                                             // The diorama cannot be tapped without its thumbnail: a failed last request is tried again.
+                                             if (!loaded && request == data->thumbnailRequest)
+                                                 data->needReloadThumbSprite = true;
+                                             data->OnLoaded(std::move(loaded));
                                          });
 }
 

@@ -71,6 +71,9 @@ public:
     /// `OpenTime` read as a local date and time; nothing (with one warning per diorama) when the text is
     /// empty or not a date and time.
     std::optional<Brimlow::Utils::DateTime> OpenTimeLocal() const;
+    /// `OpenTimeLocal` taken to UTC; nothing when the text is not a date and time or its UTC time lies
+    /// outside the calendar.
+    std::optional<Brimlow::Utils::DateTime> OpenTimeUtc() const;
 
     Mvvm::ObservableProperty<Service::IBundleSpriteLoader::SpriteHandle>& ThumbnailSprite() {
         return thumbnailSprite;
@@ -93,7 +96,8 @@ public:
     /// reloading.
     void UpdateData();
     /// Requests the coloured thumbnail when completed, else the uncoloured one, when marked for reloading;
-    /// clears the mark at once.
+    /// clears the mark while the request runs. A request that cannot be made, or that delivers no sprite,
+    /// marks the thumbnail for reloading again, so the next call retries.
     void LoadObjectThumbnailTexture();
     /// Stores a delivered sprite; an empty one leaves the current thumbnail.
     void OnLoaded(Service::IBundleSpriteLoader::SpriteHandle sprite);
@@ -122,6 +126,8 @@ private:
     Mvvm::ObservableProperty<bool> isAnyObjCompleted{false};
     Mvvm::ObservableProperty<bool> isShowLockAds{false};
     bool needReloadThumbSprite = true;
+    /// Counts the thumbnail requests, so that only the answer to the last one can ask for a retry.
+    std::uint64_t thumbnailRequest = 0;
     mutable std::optional<std::optional<Brimlow::Utils::DateTime>> openTimeLocal;
 };
 

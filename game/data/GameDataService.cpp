@@ -24,18 +24,6 @@ const Mvvm::Logger& Log() {
     return Mvvm::LogManager::GetLogger<GameDataService>();
 }
 
-/// A diorama's opening in UTC, or nothing when its text is not a date and time.
-std::optional<DateTime> OpenTimeUtc(const DioramaGameData& diorama) {
-    std::optional<DateTime> local = diorama.OpenTimeLocal();
-    if (!local)
-        return std::nullopt;
-    try {
-        return TimeUtil::ToUniversalTime(*local);
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 GameDataService::GameDataService(Storage::IntPreferences preferences)
@@ -132,7 +120,7 @@ std::shared_ptr<DioramaGameData> GameDataService::GetLastUpdatedDioramaGameData(
     for (const auto& [id, diorama] : dioramaGameDataRepository.GetDioramaEnumerator()) {
         if (!diorama->IsTimeOpen())
             continue;
-        std::optional<DateTime> openUtc = OpenTimeUtc(*diorama);
+        std::optional<DateTime> openUtc = diorama->OpenTimeUtc();
         if (!openUtc || !(*openUtc < now))
             continue;
         double ageDays = (now - *openUtc).TotalDays();

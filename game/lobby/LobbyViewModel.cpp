@@ -1,10 +1,17 @@
 #include "game/lobby/LobbyViewModel.h"
 
+#include "game/core/AudioService.h"
+#include "game/data/GameDataService.h"
+#include "platform/mvvm/ApplicationContext.h"
+
 namespace Content::Lobby {
 
 LobbyViewModel::LobbyViewModel() : LobbyViewModel(nullptr) {}
 
-LobbyViewModel::LobbyViewModel(Mvvm::Messenger* messenger) : Mvvm::ViewModelBase(messenger) {}
+LobbyViewModel::LobbyViewModel(Mvvm::Messenger* messenger)
+    : Mvvm::ViewModelBase(messenger),
+      gameDataService(
+          Mvvm::ApplicationContext::GetApplicationContext().GetService<Service::GameDataService>()) {}
 
 void LobbyViewModel::OnThemeViewVisibleCommand() {
     themeViewVisibleCommand.SetEnabled(false);
@@ -18,6 +25,18 @@ void LobbyViewModel::OnSettingsViewVisibleCommand() {
     SetSettingsViewVisible(true);
     SetThemeViewVisible(false);
     tabViewVisibleRequest.Raise([this] { settingsViewVisibleCommand.SetEnabled(true); });
+}
+
+void LobbyViewModel::PlayMusic() {
+    if (auto audio = Mvvm::ApplicationContext::GetApplicationContext().GetService<Service::AudioService>())
+        audio->PlayBGM(Service::AudioService::BGM_LobbyAndDioramaPlay);
+}
+
+bool LobbyViewModel::IsTutorialCompleted() const {
+    if (!gameDataService)
+        return false;
+    auto tutorial = gameDataService->GetTutorialGameData();
+    return tutorial && tutorial->TutorialCompleted();
 }
 
 }  // namespace Content::Lobby

@@ -20,6 +20,8 @@ class TutorialToolTipHintViewModel;
 class TutorialToolTipMagicViewModel;
 
 namespace Content::Common {
+class DioramaDownloadViewModel;
+class DioramaDownloadWindow;
 class LoadingWindow;
 class SelectDialogViewModel;
 class SelectDialogWindow;
@@ -124,6 +126,10 @@ public:
     Common::SelectDialogWindow* GetOrCreateRewardItemConfirmDialogWindow();
     Common::SelectDialogWindow* GetOrCreateReviewDialogWindow();
     Common::LoadingWindow* GetOrCreateProcessingWindow();
+    /// The diorama download window, given on its first load a view model that this manager keeps (the
+    /// window then binds one of its own). Defined in the lobby room beside the window, so that this room
+    /// includes no screen's headers.
+    Common::DioramaDownloadWindow* GetOrCreateDioramaDownloadWindow();
 
     /// A notice with one button: the callback runs once, whatever ends the notice (a button, the back key,
     /// a later notice replacing it, or the dialog failing to load).
@@ -190,6 +196,7 @@ private:
     std::shared_ptr<Common::SelectDialogViewModel> itemRechargeDialogViewModel;
     std::shared_ptr<Common::SelectDialogViewModel> rewardItemConfirmDialogViewModel;
     std::shared_ptr<Common::SelectDialogViewModel> reviewDialogViewModel;
+    std::shared_ptr<Common::DioramaDownloadViewModel> dioramaDownloadViewModel;
     std::shared_ptr<TutorialToolTipColoringViewModel> tutorialToolTipColoringViewModel;
     std::shared_ptr<TutorialToolTipBombViewModel> tutorialToolTipBombViewModel;
     std::shared_ptr<TutorialToolTipHintViewModel> tutorialToolTipHintViewModel;

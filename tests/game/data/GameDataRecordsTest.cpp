@@ -383,6 +383,34 @@ TEST_F(GameDataRecordsTest, DioramaThumbnailIsRequestedOnceAndAgainAfterAComplet
     EXPECT_EQ(loader->requests[1].atlas, "Atlas/10");
 }
 
+TEST_F(GameDataRecordsTest, AFailedDioramaThumbnailIsRequestedAgainByTheNextLoad) {
+    AddDioramaRow(10, 1);
+    AddObjectRow(101, 10);
+    PrepareTables();
+    service->AddDioramaGameDatasFromTable(Table::DioramaTable);
+    auto diorama = service->GetDioramaGameData(10);
+    diorama->LoadObjectThumbnailTexture();  // no loader registered: nothing asked, the mark stays
+    EXPECT_TRUE(diorama->NeedReloadThumbSprite());
+
+    auto loader = std::make_shared<FakeSpriteLoader>();
+    Container().Register<Content::Service::IBundleSpriteLoader>(loader);
+    diorama->LoadObjectThumbnailTexture();
+    ASSERT_EQ(loader->requests.size(), 1u);
+    EXPECT_FALSE(diorama->NeedReloadThumbSprite());
+    loader->requests[0].onLoaded(nullptr);  // the atlas could not be had
+    EXPECT_TRUE(diorama->NeedReloadThumbSprite());
+    diorama->LoadObjectThumbnailTexture();
+    ASSERT_EQ(loader->requests.size(), 2u);
+    loader->requests[1].onLoaded(SomeSprite());
+    EXPECT_FALSE(diorama->NeedReloadThumbSprite());
+    diorama->LoadObjectThumbnailTexture();
+    EXPECT_EQ(loader->requests.size(), 2u);
+
+    // A late failure of an older request asks for nothing once a newer one is under way.
+    loader->requests[0].onLoaded(nullptr);
+    EXPECT_FALSE(diorama->NeedReloadThumbSprite());
+}
+
 TEST_F(GameDataRecordsTest, AdvertCountsStopAt255AndUnlockAtTheRowsCount) {
     auto row = AddDioramaRow(10, 1);
     row->UnlockAdCount = 300;

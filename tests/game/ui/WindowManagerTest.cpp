@@ -270,14 +270,15 @@ TEST_F(WindowManagerTest, TheLobbyWindowOpensItsThemeTabThroughItsViewModel) {
                       ->AddComponent<Content::Lobby::LobbyWindow>();
     lobby->SetDataContext(viewModel);
     lobby->SetWindowManager(Main());
-    lobby->Create();
-    EXPECT_EQ(lobby->ViewModel(), viewModel);
+    // Heard before the window's own handler, which applies the tab and enables the command again.
     int requests = 0;
     auto sub = viewModel->TabViewVisibleRequest().Subscribe([&](const Mvvm::InteractionEventArgs<>& args) {
         ++requests;
         EXPECT_FALSE(viewModel->ThemeViewVisibleCommand().IsEnabled());
         args.callback();
     });
+    lobby->Create();
+    EXPECT_EQ(lobby->ViewModel(), viewModel);
     lobby->OpenThemeWindow();
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(viewModel->ThemeViewVisible());
