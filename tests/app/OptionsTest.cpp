@@ -29,10 +29,10 @@ TEST(OptionsTest, DefaultsAreAPortraitWindowRunningUntilAskedToQuit) {
 
 TEST(OptionsTest, EveryOptionIsRead) {
     std::string error;
-    auto o = Parse(
-        {"--data-dir", "/tmp/d", "--resources", "/tmp/r", "--frames", "120", "--set", "a=b", "--set", "c=d=e",
-         "--size", "720x1280", "--offscreen", "--screenshot", "out.png", "--test-play", "Duck"},
-        error);
+    auto o = Parse({"--data-dir", "/tmp/d", "--resources", "/tmp/r", "--frames", "120", "--set", "a=b",
+                    "--set", "c=d=e", "--size", "720x1280", "--offscreen", "--screenshot", "out.png",
+                    "--test-play", "Duck", "--test-play-diorama", "100034"},
+                   error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->resourcesDir, "/tmp/r");
@@ -43,6 +43,7 @@ TEST(OptionsTest, EveryOptionIsRead) {
     EXPECT_TRUE(o->offscreen);
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_EQ(o->testPlay, "Duck");
+    EXPECT_EQ(o->testPlayDiorama, "100034");
 }
 
 TEST(OptionsTest, BadValuesAreRefusedWithTheReason) {
@@ -51,14 +52,23 @@ TEST(OptionsTest, BadValuesAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {{"--frames"}, "--frames needs a value"},    {{"--frames", "-3"}, "whole number"},
-        {{"--frames", "12x"}, "whole number"},       {{"--set", "novalue"}, "KEY=VALUE"},
-        {{"--size", "540"}, "WIDTHxHEIGHT"},         {{"--size", "540x"}, "WIDTHxHEIGHT"},
-        {{"--size", "0x960"}, "WIDTHxHEIGHT"},       {{"--size", "540x99999"}, "WIDTHxHEIGHT"},
-        {{"--size", "x960"}, "WIDTHxHEIGHT"},        {{"--screenshot", ""}, "file name"},
-        {{"--screenshot"}, "needs a value"},         {{"--fullscreen"}, "unknown option --fullscreen"},
-        {{"--resources", ""}, "needs a directory"},  {{"--test-play"}, "needs a value"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-3"}, "whole number"},
+        {{"--frames", "12x"}, "whole number"},
+        {{"--set", "novalue"}, "KEY=VALUE"},
+        {{"--size", "540"}, "WIDTHxHEIGHT"},
+        {{"--size", "540x"}, "WIDTHxHEIGHT"},
+        {{"--size", "0x960"}, "WIDTHxHEIGHT"},
+        {{"--size", "540x99999"}, "WIDTHxHEIGHT"},
+        {{"--size", "x960"}, "WIDTHxHEIGHT"},
+        {{"--screenshot", ""}, "file name"},
+        {{"--screenshot"}, "needs a value"},
+        {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--resources", ""}, "needs a directory"},
+        {{"--test-play"}, "needs a value"},
         {{"--test-play", ""}, "needs a model name"},
+        {{"--test-play-diorama"}, "needs a value"},
+        {{"--test-play-diorama", ""}, "needs a diorama id"},
     };
     for (const Case& c : cases) {
         std::string error;

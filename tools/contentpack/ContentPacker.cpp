@@ -41,7 +41,7 @@ using Base::Status;
 constexpr const char* TableBundleName = "table";
 constexpr const char* MessageTableAsset =
     "DynamicAssets/Bundle000_Table/LocalizationTable/BrimlowDioramaStringTable.txt";
-constexpr const char* MessageTableSource = "localization/BrimlowDioramaStringTable.txt";
+constexpr const char* MessageTableSource = "tables/LocalizationTable/BrimlowDioramaStringTable.txt";
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

@@ -14,7 +14,7 @@ namespace ContentPack {
 ///   PatchInfo.json                        the patch description; it must list `appVersion`, whose manifest
 ///                                         version (one safe path segment) names the tree's bundle folder
 ///   tables/<Table>.json                   the six tables (TableCompiler)
-///   localization/BrimlowDioramaStringTable.txt   the diorama message table (TAB-separated terms)
+///   tables/LocalizationTable/BrimlowDioramaStringTable.txt   the diorama message table (TAB-separated)
 ///   models/<Name>.vox                     the model of each colouring object whose template file is named
 ///                                         <Name>.json
 ///   dioramas/<id>/...                     a diorama's scene folder: every file goes into its scene bundle

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Template.h"
 #include "platform/mvvm/ProgressTask.h"
@@ -91,6 +92,25 @@ TEST_F(ContentRoadTest, TheSampleContentComesOverHttpAndTheShippedBundleStaysLoc
     auto house = Load<Engine::Template>("DynamicAssets/Bundle100034_ColoringObject/House.json");
     EXPECT_TRUE(house);
     EXPECT_EQ(server.CountRequests("/Brimlow/Live/AOS_GPS/1/bundle100034_coloringobject.bundle"), 1);
+}
+
+TEST_F(ContentRoadTest, ADioramaSceneLoadsFromItsBundleWithActivationHeld) {
+    Engine::Settings::Set("BaseCdnUri", server.BaseUrl() + "/Brimlow");
+    RunStartupRoad();
+    auto client = Content::Game::BrimlowGameClient::Instance();
+    Mvvm::SceneLoadingResult result = client->LoadSceneAsyncFromBundle(
+        "DynamicAssets/Bundle100034_Diorama/Diorama100034.json", Engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(RunUntil([&] {
+        return result.State() == Mvvm::LoadState::SceneActivationReady || result.IsDone();
+    })) << result.ErrorMessage();
+    ASSERT_FALSE(result.Exception()) << result.ErrorMessage();
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("Diorama100034"));
+    result.SetAllowSceneActivation(true);
+    ASSERT_TRUE(RunUntil([&] { return result.IsDone(); }));
+    ASSERT_FALSE(result.Exception()) << result.ErrorMessage();
+    ASSERT_TRUE(result.Result().Get());
+    EXPECT_EQ(result.Result().Get()->Name(), "Diorama100034");
+    EXPECT_EQ(server.CountRequests("/Brimlow/Live/AOS_GPS/1/bundle100034_diorama.bundle"), 1);
 }
 
 TEST_F(ContentRoadTest, TheBuildsSettingsReadTheTreeOfflineThroughFileAddresses) {

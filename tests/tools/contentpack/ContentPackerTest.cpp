@@ -21,8 +21,8 @@ struct SampleContent {
     SampleContent() {
         const fs::path source = TestSupport::SourceDir() / "content";
         for (const char* file :
-             {"PatchInfo.json", "localization/BrimlowDioramaStringTable.txt", "tables/PlayerTable.json",
-              "tables/ItemTable.json", "tables/ThemeTable.json", "tables/PR.json"})
+             {"PatchInfo.json", "tables/LocalizationTable/BrimlowDioramaStringTable.txt",
+              "tables/PlayerTable.json", "tables/ItemTable.json", "tables/ThemeTable.json", "tables/PR.json"})
             EXPECT_TRUE(Base::Files::Copy(source / file, content / file)) << file;
         dioramas = Read(source / "tables/DioramaTable.json");
         objects = Read(source / "tables/ColoringObjectTable.json");
@@ -262,7 +262,7 @@ TEST_F(ContentPackerTest, RefusesBadContentBeforeWritingAnything) {
          "has no picture of the sprite 'Oak_incomplete'"},
         {"message table without a header",
          [](SampleContent& t) {
-             Base::Files::WriteAtomic(t.content / "localization/BrimlowDioramaStringTable.txt",
+             Base::Files::WriteAtomic(t.content / "tables/LocalizationTable/BrimlowDioramaStringTable.txt",
                                       std::string("Term\tEnglish\nA\tB\n"));
          },
          "BrimlowDioramaStringTable.txt"},
