@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/KeyMap.h"
+#include "app/SystemUrlOpener.h"
 #include "game/coloring/voxel/VoxelChunkShader.h"
 #include "game/diorama/DioramaNotColoredShader.h"
 #include "platform/base/Clock.h"
@@ -28,6 +29,7 @@ Desktop::Desktop(const Options& options) : options_(options) {}
 
 Desktop::~Desktop() {
     Engine::Loop::SetRenderer(nullptr);
+    Engine::Application::SetUrlOpener({});
     renderer_.reset();
     window_.reset();
 }
@@ -60,6 +62,9 @@ bool Desktop::Open() {
     }
     renderer_->SetCanvasPass(std::make_shared<Render::WidgetCanvasPass>());
     Engine::Loop::SetRenderer(renderer_);
+    // Offscreen runs are tests and pictures: pages they open stay in the log.
+    if (!window_->IsOffscreen())
+        Engine::Application::SetUrlOpener(&OpenWithSystem);
     Touch::Fingers::Install();
     Touch::Fingers::SetOverUiTest(&Widgets::EventSystem::IsPointerOverUI);
     if (float dpi = window_->Dpi(); dpi > 0.0f)
