@@ -6,6 +6,7 @@
 
 #include "app/Desktop.h"
 #include "app/Options.h"
+#include "game/startup/StartupViewModel.h"
 #include "game/startup/VersionInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
     // The content server serves the app versions its patch description lists: this build's own.
     Engine::Application::SetVersion(Content::Startup::VersionInfo::version);
+    // The game's start-up runs the start-up sequence; a test play keeps the stand-in of its own scene,
+    // which picks the model or the diorama it was asked for.
+    if (options->testPlay.empty() && options->testPlayDiorama.empty())
+        Content::Startup::StartupViewModel::Install();
 
     int code = 1;
     {
