@@ -14,6 +14,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
+#ifdef BRIMLOW_DEVELOPER_BUILD
+#include "game/devpanel/AdminMode.h"
+#endif
 
 namespace {
 
@@ -90,6 +93,10 @@ int main(int argc, char** argv) {
                 Base::Log::Error("No boot scene to start from");
             } else {
                 Base::Log::Info("Booted scene '" + boot + "'");
+#ifdef BRIMLOW_DEVELOPER_BUILD
+                // Only a developer build carries the developer panel and its open button.
+                Admin::AdminMode::PlaceInScene();
+#endif
                 code = desktop.Run([] { return stopSignal != 0; });
             }
         }

@@ -20,6 +20,7 @@
 #include "game/lobby/LobbyWindow.h"
 #include "game/startup/PatchManager.h"
 #include "game/ui/LoadingWindow.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/l10n/LocalizationManager.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -99,6 +100,22 @@ TEST_F(StartupSequenceTest, FirstLaunchLoadsEverythingInOrderAndOpensTheTutorial
 
     // The diorama message table reached the terms.
     EXPECT_TRUE(L10n::LocalizationManager::GetTranslation("Diorama_100033_Healing"));
+}
+
+TEST_F(StartupSequenceTest, TheBuildsOwnContentTreeStartsTheGameOfflineThroughItsFileAddress) {
+    // The build's settings name its packed content tree; nothing is served over HTTP.
+    const std::string timeHost = Engine::Settings::GetString("ntpHost");
+    const std::string timePort = Engine::Settings::GetString("ntpPort");
+    Engine::Settings::Reload();
+    ASSERT_TRUE(Engine::Settings::GetString("BaseCdnUri").starts_with("file://"));
+    Engine::Settings::Set("ntpHost", timeHost);
+    Engine::Settings::Set("ntpPort", timePort);
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return IsActive<DioramaPlayGameState>(); }));
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(Sent("Startup_LoadAll_Complete"));
+    EXPECT_EQ(client->StateMachine()->GetState<DioramaPlayGameState>()->DioramaGameData()->Id(),
+              Content::GameData::TutorialGameData::TutorialTargetDioramaId);
 }
 
 TEST_F(StartupSequenceTest, PostLoadUiCachesTheFourWindowsHiddenInTheirContainers) {
