@@ -52,6 +52,7 @@ GameDriver::GameDriver(const Setup& setup, std::shared_ptr<Base::ManualTimeSourc
     options.resourcesDir = BuildResources().string();
     options.settings = {"BaseCdnUri=" + setup.contentAddress, "ntpHost=127.0.0.1",
                         "ntpPort=" + std::to_string(setup.timePort)};
+    options.settings.insert(options.settings.end(), setup.settings.begin(), setup.settings.end());
     if (auto refused = App::GameLaunch::Prepare(options)) {
         ADD_FAILURE() << "the program would refuse to start: " << refused->message;
         return;

@@ -42,6 +42,8 @@ public:
         std::string contentAddress;
         /// The loopback time server's port.
         int timePort = 0;
+        /// Further "KEY=VALUE" settings, as --set gives them.
+        std::vector<std::string> settings;
         int width = 540;
         int height = 960;
     };

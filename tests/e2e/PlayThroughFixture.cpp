@@ -15,11 +15,12 @@ PlayThroughFixture::PlayThroughFixture() {
 
 PlayThroughFixture::~PlayThroughFixture() = default;
 
-std::unique_ptr<GameDriver> PlayThroughFixture::Launch() {
+std::unique_ptr<GameDriver> PlayThroughFixture::Launch(std::vector<std::string> settings) {
     GameDriver::Setup setup;
     setup.dataDir = DataDir();
     setup.contentAddress = ContentAddress();
     setup.timePort = timeServer->Port();
+    setup.settings = std::move(settings);
     auto driver = std::make_unique<GameDriver>(setup, clock);
     EXPECT_TRUE(driver->IsRunning());
     return driver;

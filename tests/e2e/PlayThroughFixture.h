@@ -17,7 +17,7 @@ protected:
     PlayThroughFixture();
     ~PlayThroughFixture() override;
 
-    std::unique_ptr<GameDriver> Launch();
+    std::unique_ptr<GameDriver> Launch(std::vector<std::string> settings = {});
     std::filesystem::path DataDir() const { return dataDir.Path() / "player"; }
     /// The content server's base address, as "BaseCdnUri" names it.
     std::string ContentAddress() const { return server.BaseUrl() + "/Brimlow"; }
