@@ -235,17 +235,28 @@ void Desktop::HandleTouch(const SDL_Event& event) {
     }
 }
 
-bool Desktop::WriteScreenshot() {
+bool Desktop::WriteScreenshot(const std::string& path) {
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
     Render::Image image = Render::Image::ReadFramebuffer(0, 0, w, h);
-    auto status = image.WritePng(options_.screenshot);
+    auto status = image.WritePng(path);
     if (!status) {
         Base::Log::Error("Cannot write the screenshot: " + status.Message());
         return false;
     }
-    Base::Log::Info("Screenshot written to " + options_.screenshot);
+    Base::Log::Info("Screenshot written to " + path);
     return true;
+}
+
+bool Desktop::Frame(float dt, const std::string& screenshot) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+    Engine::Loop::Tick(dt);
+    // The back buffer holds the frame until the swap.
+    const bool written = screenshot.empty() || WriteScreenshot(screenshot);
+    window_->Swap();
+    return written;
 }
 
 int Desktop::Run(const std::function<bool()>& stopRequested) {
@@ -268,7 +279,7 @@ int Desktop::Run(const std::function<bool()>& stopRequested) {
         last = now;
         // The back buffer holds the frame until the swap.
         if (Engine::Loop::HasQuit() && !options_.screenshot.empty()) {
-            screenshotWritten = WriteScreenshot();
+            screenshotWritten = WriteScreenshot(options_.screenshot);
             screenshotFailed = !screenshotWritten;
         }
         window_->Swap();
