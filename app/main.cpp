@@ -6,6 +6,7 @@
 
 #include "app/Desktop.h"
 #include "app/Options.h"
+#include "game/startup/StartupViewModel.h"
 #include "game/startup/VersionInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
@@ -13,6 +14,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
+#ifdef BRIMLOW_DEVELOPER_BUILD
+#include "game/devpanel/AdminMode.h"
+#endif
 
 namespace {
 
@@ -69,6 +73,10 @@ int main(int argc, char** argv) {
         Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
     // The content server serves the app versions its patch description lists: this build's own.
     Engine::Application::SetVersion(Content::Startup::VersionInfo::version);
+    // The game's start-up runs the start-up sequence; a test play keeps the stand-in of its own scene,
+    // which picks the model or the diorama it was asked for.
+    if (options->testPlay.empty() && options->testPlayDiorama.empty())
+        Content::Startup::StartupViewModel::Install();
 
     int code = 1;
     {
@@ -85,6 +93,10 @@ int main(int argc, char** argv) {
                 Base::Log::Error("No boot scene to start from");
             } else {
                 Base::Log::Info("Booted scene '" + boot + "'");
+#ifdef BRIMLOW_DEVELOPER_BUILD
+                // Only a developer build carries the developer panel and its open button.
+                Admin::AdminMode::PlaceInScene();
+#endif
                 code = desktop.Run([] { return stopSignal != 0; });
             }
         }

@@ -3,6 +3,8 @@
 // of re-uploading one chunk's colours after a paint. Baseline: a frame that only clears the screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,8 @@
 #include "platform/render/Gl.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
+#include "platform/render/ShaderDefinition.h"
+#include "platform/render/ShaderLibrary.h"
 #include "platform/render/Window.h"
 #include "tools/contentpack/ChunkMeshBuilder.h"
 #include "tools/contentpack/VoxFile.h"
@@ -137,8 +141,39 @@ struct Stage {
             o->AddComponent<Engine::MeshFilter>()->SetSharedMesh(chunk);
             o->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
         }
+        AddFloor();
         Frame();  // first upload
         KeepPicture("");
+    }
+    // The floor of a frame's cost: the same triangles with positions only, through a shader that passes
+    // them on and fills one colour.
+    void AddFloor() {
+        Render::ShaderDefinition floor;
+        floor.name = "PositionsOnly";
+        floor.vertexSource =
+            "layout(location = 0) in vec3 aPosition;\n"
+            "uniform mat4 uModelViewProjection;\n"
+            "void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }\n";
+        floor.fragmentSource =
+            "precision mediump float;\n"
+            "out vec4 fragColor;\n"
+            "void main() { fragColor = vec4(0.8, 0.7, 0.5, 1.0); }\n";
+        Base::Status added = renderer->Shaders().Add(std::move(floor));
+        if (!added) {
+            std::fprintf(stderr, "%s\n", added.Message().c_str());
+            std::exit(1);
+        }
+        auto floorMaterial = std::make_shared<Engine::Material>("PositionsOnly");
+        floorRoot = Engine::GameObject::Create("Floor");
+        for (auto& chunk : model.chunks) {
+            auto positions = std::make_shared<Engine::Mesh>();
+            positions->SetVertices(chunk->Vertices());
+            positions->SetTriangles(chunk->Triangles());
+            auto* o = Engine::GameObject::Create("FloorChunk", floorRoot->GetTransform());
+            o->AddComponent<Engine::MeshFilter>()->SetSharedMesh(std::move(positions));
+            o->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(floorMaterial);
+        }
+        floorRoot->SetActive(false);
     }
     // BRIMLOW_BENCH_PICTURE=FILE keeps a picture of what is measured (FILE for the whole model, FILE with a
     // suffix for the other views).
@@ -164,6 +199,7 @@ struct Stage {
     Engine::Camera* camera = nullptr;
     std::shared_ptr<Engine::Material> material;
     Engine::GameObject* root = nullptr;
+    Engine::GameObject* floorRoot = nullptr;
 };
 
 Stage& TheStage() {
@@ -221,6 +257,59 @@ void BM_PaintingViewFrame(benchmark::State& state) {
     t->SetPosition(position);
 }
 BENCHMARK(BM_PaintingViewFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Its floor: the painting view's triangles with positions only and a pass-through shader (the baseline of
+// BM_PaintingViewFrame, which aims to stay within 1.3 times it).
+void BM_PaintingViewFloor(benchmark::State& state) {
+    Stage& stage = TheStage();
+    Engine::Transform* t = stage.camera->GetTransform();
+    const Vector3 position = t->Position();
+    t->SetPosition(position + t->Forward() * (stage.fitDistance - stage.radius - 30.0f));
+    stage.root->SetActive(false);
+    stage.floorRoot->SetActive(true);
+    stage.Frame();  // first upload
+    stage.KeepPicture("-floor");
+    for (auto _ : state)
+        stage.Frame();
+    Describe(state, stage);
+    stage.floorRoot->SetActive(false);
+    stage.root->SetActive(true);
+    t->SetPosition(position);
+}
+BENCHMARK(BM_PaintingViewFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two above frame by frame in turn, so a busy machine slows both alike: the counter is the painting
+// view's median frame over its floor's (the aim: 1.3 or less).
+void BM_PaintingViewOverFloor(benchmark::State& state) {
+    Stage& stage = TheStage();
+    Engine::Transform* t = stage.camera->GetTransform();
+    const Vector3 position = t->Position();
+    t->SetPosition(position + t->Forward() * (stage.fitDistance - stage.radius - 30.0f));
+    std::vector<double> painting, floor;
+    auto timed = [&stage](std::vector<double>& into) {
+        const auto start = std::chrono::steady_clock::now();
+        stage.Frame();
+        into.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (auto _ : state) {
+        stage.root->SetActive(false);
+        stage.floorRoot->SetActive(true);
+        timed(floor);
+        stage.floorRoot->SetActive(false);
+        stage.root->SetActive(true);
+        timed(painting);
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["painting_ms"] = median(painting);
+    state.counters["floor_ms"] = median(floor);
+    state.counters["ratio_to_floor"] = state.counters["painting_ms"] / state.counters["floor_ms"];
+    t->SetPosition(position);
+}
+BENCHMARK(BM_PaintingViewOverFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The same frame without skipping the triangle groups that face away from the camera.
 void BM_LargeModelFrameWithoutGroupSkipping(benchmark::State& state) {

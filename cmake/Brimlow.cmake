@@ -35,14 +35,18 @@ function(brimlow_only_targets target)
   set_target_properties(${target} PROPERTIES LINK_LIBRARIES_ONLY_TARGETS ON)
 endfunction()
 
-# brimlow_library(<target> [DEPS <public deps>...] [PRIVATE_DEPS <deps>...])
-# A library is one folder: every .cpp below the calling folder is compiled into it. Libraries are shared, so
-# every component type that registers itself at load time is present wherever the library is linked.
+# brimlow_library(<target> [DEPS <public deps>...] [PRIVATE_DEPS <deps>...] [EXCLUDE <regex>])
+# A library is one folder: every .cpp below the calling folder is compiled into it, but those whose path
+# matches EXCLUDE (what a build option leaves out). Libraries are shared, so every component type that
+# registers itself at load time is present wherever the library is linked.
 function(brimlow_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
   if(NOT cpp_sources)

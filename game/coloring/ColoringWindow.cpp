@@ -7,35 +7,16 @@
 #include "game/coloring/ColoringShareView.h"
 #include "game/coloring/ColoringShareViewModel.h"
 #include "game/coloring/ColoringViewModel.h"
+#include "game/ui/SubViewUtils.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/FieldReader.h"
-#include "platform/engine/Transform.h"
 #include "platform/mvvm/views/BindingSet.h"
 #include "platform/widgets/Button.h"
 
 REGISTER_COMPONENT(Content::Coloring::ColoringWindow)
 
 namespace Content::Coloring {
-namespace {
-
-/// A sub-view at the window's horizontal centre, keeping its height and depth.
-void CentreHorizontally(Mvvm::View& view) {
-    Engine::Transform* transform = view.GetTransform();
-    Engine::Vector3 position = transform->LocalPosition();
-    position.x = 0.0f;
-    transform->SetLocalPosition(position);
-}
-
-void ShowSubView(Mvvm::View* view, bool visible, const Mvvm::InteractionEventArgs<>& args) {
-    if (view)
-        view->SetVisibility(visible);
-    if (args.callback)
-        args.callback();
-}
-
-}  // namespace
-
 void ColoringWindow::OnCreate(const Mvvm::Bundle* bundle) {
     viewModel = GetDataContextAs<ColoringViewModel>();
     if (!viewModel)
@@ -44,18 +25,18 @@ void ColoringWindow::OnCreate(const Mvvm::Bundle* bundle) {
         play->SetDataContext(viewModel->ColoringPlayViewModel());
         play->OnCreate(bundle);
         play->SetVisibility(false);
-        CentreHorizontally(*play);
+        SubViewUtils::CentreHorizontally(*play);
     }
     if (ColoringCompleteView* complete = coloringCompleteView.Get()) {
         complete->SetDataContext(viewModel->ColoringCompleteViewModel());
         complete->OnCreate(bundle);
-        CentreHorizontally(*complete);
+        SubViewUtils::CentreHorizontally(*complete);
         complete->SetVisibility(false);
     }
     if (ColoringShareView* share = coloringShareView.Get()) {
         share->SetDataContext(viewModel->ColoringShareViewModel());
         share->OnCreate(bundle);
-        CentreHorizontally(*share);
+        SubViewUtils::CentreHorizontally(*share);
         share->SetVisibility(false);
     }
     Mvvm::BindingSet& bindings = CreateBindingSet();
@@ -88,27 +69,27 @@ void ColoringWindow::OnInteractionFinished(const Mvvm::InteractionEventArgs<>&) 
 }
 
 void ColoringWindow::OnOpenColoringPlayViewRequest(const Mvvm::InteractionEventArgs<>& args) {
-    ShowSubView(coloringPlayView.Get(), true, args);
+    SubViewUtils::SetVisibility(coloringPlayView.Get(), true, args);
 }
 
 void ColoringWindow::OnCloseColoringPlayViewRequest(const Mvvm::InteractionEventArgs<>& args) {
-    ShowSubView(coloringPlayView.Get(), false, args);
+    SubViewUtils::SetVisibility(coloringPlayView.Get(), false, args);
 }
 
 void ColoringWindow::OnOpenColoringCompleteViewRequest(const Mvvm::InteractionEventArgs<>& args) {
-    ShowSubView(coloringCompleteView.Get(), true, args);
+    SubViewUtils::SetVisibility(coloringCompleteView.Get(), true, args);
 }
 
 void ColoringWindow::OnCloseColoringCompleteViewRequest(const Mvvm::InteractionEventArgs<>& args) {
-    ShowSubView(coloringCompleteView.Get(), false, args);
+    SubViewUtils::SetVisibility(coloringCompleteView.Get(), false, args);
 }
 
 void ColoringWindow::OnOpenColoringShareViewRequest(const Mvvm::InteractionEventArgs<>& args) {
-    ShowSubView(coloringShareView.Get(), true, args);
+    SubViewUtils::SetVisibility(coloringShareView.Get(), true, args);
 }
 
 void ColoringWindow::OnCloseColoringShareViewRequest(const Mvvm::InteractionEventArgs<>& args) {
-    ShowSubView(coloringShareView.Get(), false, args);
+    SubViewUtils::SetVisibility(coloringShareView.Get(), false, args);
 }
 
 void ColoringWindow::OnApplicationPause(bool paused) {

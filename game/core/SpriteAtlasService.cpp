@@ -67,28 +67,25 @@ Engine::Routine SpriteAtlasService::LoadAtlasOnlyAsyncFromResources(std::string 
 SpriteAtlasService::SpriteHandle SpriteAtlasService::GetSprite(std::string_view spriteAtlasPath,
                                                                std::string_view spriteName) {
     const std::string path(spriteAtlasPath), name(spriteName);
-    auto atlas = spriteAtlasContrainer.find(path);
-    auto sprites = spritesContainer.find(path);
-    if (sprites != spritesContainer.end()) {
+    if (auto sprites = spritesContainer.find(path); sprites != spritesContainer.end()) {
         if (auto known = sprites->second.find(name); known != sprites->second.end())
             return known->second;
-        if (atlas == spriteAtlasContrainer.end())
-            return nullptr;
-        SpriteHandle sprite = atlas->second->GetSprite(name);
-        if (sprite)
-            sprites->second.emplace(name, sprite);
-        return sprite;
     }
+    auto atlas = spriteAtlasContrainer.find(path);
     if (atlas == spriteAtlasContrainer.end())
         return nullptr;
     SpriteHandle sprite = atlas->second->GetSprite(name);
-    if (sprite) {
-        SpriteMap taken;
-        taken.reserve(static_cast<std::size_t>(atlas->second->GetSpriteCount()));
-        taken.emplace(name, sprite);
-        spritesContainer.emplace(path, std::move(taken));
-    }
+    if (sprite)
+        SpritesTakenFrom(path, *atlas->second).emplace(name, sprite);
     return sprite;
+}
+
+SpriteAtlasService::SpriteMap& SpriteAtlasService::SpritesTakenFrom(const std::string& spriteAtlasPath,
+                                                                    const Engine::SpriteAtlas& atlas) {
+    auto [sprites, made] = spritesContainer.try_emplace(spriteAtlasPath);
+    if (made)
+        sprites->second.reserve(static_cast<std::size_t>(atlas.GetSpriteCount()));
+    return sprites->second;
 }
 
 void SpriteAtlasService::GetOrLoadAyncFromAssetBundle(std::string spriteAtlasPath, std::string spriteName,
@@ -165,14 +162,11 @@ void SpriteAtlasService::OnBundleAtlasLoaded(const std::string& spriteAtlasPath,
     }
     // A path the application's resources cached meanwhile keeps its atlas and the sprites taken from it.
     const AtlasHandle& cached = spriteAtlasContrainer.emplace(spriteAtlasPath, atlas).first->second;
-    SpriteHandle sprite = cached->GetSprite(spriteName);
-    auto [sprites, made] = spritesContainer.try_emplace(spriteAtlasPath);
-    if (made)
-        sprites->second.reserve(static_cast<std::size_t>(cached->GetSpriteCount()));
+    SpriteMap& sprites = SpritesTakenFrom(spriteAtlasPath, *cached);
     // An empty entry answers later lookups of a name the atlas lacks at once.
-    sprites->second.emplace(spriteName, sprite);
+    SpriteHandle sprite = sprites.emplace(spriteName, cached->GetSprite(spriteName)).first->second;
     if (callback)
-        callback(sprites->second.at(spriteName));
+        callback(sprite);
 }
 
 void SpriteAtlasService::GetOrLoadAyncFromResources(std::string spriteAtlasPath, std::string spriteName,

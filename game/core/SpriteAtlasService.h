@@ -65,6 +65,8 @@ private:
                                                   SpriteCallback callback);
     Engine::Routine _GetOrLoadAyncFromResources(std::string spriteAtlasPath, std::string spriteName,
                                                 SpriteCallback callback);
+    /// The sprites taken from an atlas so far, the map made (sized to the atlas) on first use.
+    SpriteMap& SpritesTakenFrom(const std::string& spriteAtlasPath, const Engine::SpriteAtlas& atlas);
     /// Caches a freshly loaded bundle atlas and answers the request that loaded it.
     void OnBundleAtlasLoaded(const std::string& spriteAtlasPath, const std::string& spriteName,
                              const AtlasHandle& atlas, const SpriteCallback& callback);

@@ -13,7 +13,7 @@ void Table::DuplicateKey(std::int32_t key) {
     throw TableFormatError("An item with the same key has already been added. Key: " + std::to_string(key));
 }
 
-void Table::ClearForTests() {
+void Table::Clear() {
     PlayerTable.Clear();
     ItemTable.Clear();
     ThemeTable.Clear();

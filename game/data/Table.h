@@ -42,8 +42,10 @@ public:
         Add(dictionary, row.NUM(), std::static_pointer_cast<const Row>(row.shared_from_this()));
     }
 
+    /// Empties every table: a start-up whose tables failed to load loads them again from the start.
+    static void Clear();
     /// Empties every table (tests start each case from a fresh run).
-    static void ClearForTests();
+    static void ClearForTests() { Clear(); }
 
 private:
     [[noreturn]] static void DuplicateKey(std::int32_t key);

@@ -37,6 +37,7 @@ std::string TableDataManager::TableAssetPath(std::string_view tableName) {
 }
 
 Engine::Routine TableDataManager::LoadTableData() {
+    failedTables_.clear();
     std::shared_ptr<TableAssetSource> source = source_;
     if (!source)
         Base::Log::Error("TableDataManager: no table asset source; every table stays empty");
@@ -51,12 +52,19 @@ Engine::Routine TableDataManager::LoadTableData() {
         {"PR", Factory<::PR>()},
     };
     for (const auto& [name, makeRow] : tables) {
-        co_await LoadTableFromBundle(source, TableAssetPath(name), makeRow);
+        co_await LoadTableFromBundle(source, name, makeRow);
     }
 }
 
+void TableDataManager::UnloadTableData() {
+    Table::Clear();
+    coloringObjectCountByThemeId.reset();
+    failedTables_.clear();
+}
+
 Engine::Routine TableDataManager::LoadTableFromBundle(std::shared_ptr<TableAssetSource> source,
-                                                      std::string path, RowFactory makeRow) const {
+                                                      std::string tableName, RowFactory makeRow) {
+    const std::string path = TableAssetPath(tableName);
     std::shared_ptr<TableAssetRequest> request;
     if (source) {
         request = source->LoadAsync(path);
@@ -68,16 +76,25 @@ Engine::Routine TableDataManager::LoadTableFromBundle(std::shared_ptr<TableAsset
     co_await Engine::WaitUntil([request] { return request->IsDone(); });
     if (request->Failed())
         Base::Log::Error("Load failure.Error:" + request->Error());
+    bool complete = false;
     if (const std::vector<std::uint8_t>* bytes = request->Bytes()) {
-        ReadTableRows(path, *bytes, makeRow);
+        complete = ReadAllTableRows(path, *bytes, makeRow).complete;
     } else {
         Base::Log::Error("data is null : " + path);
     }
+    if (!complete)
+        failedTables_.push_back(tableName);
     co_await Engine::NextFrame{};
 }
 
 int TableDataManager::ReadTableRows(std::string_view path, std::span<const std::uint8_t> data,
                                     const RowFactory& makeRow) {
+    return ReadAllTableRows(path, data, makeRow).count;
+}
+
+TableDataManager::RowsRead TableDataManager::ReadAllTableRows(std::string_view path,
+                                                              std::span<const std::uint8_t> data,
+                                                              const RowFactory& makeRow) {
     TableReader reader(data);
     int count = 0;
     try {
@@ -92,8 +109,9 @@ int TableDataManager::ReadTableRows(std::string_view path, std::span<const std::
                            std::to_string(data.size()));
     } catch (const std::exception& e) {
         Base::Log::Error(std::string("Load failure.Error:") + e.what() + " (" + std::string(path) + ")");
+        return {count, false};
     }
-    return count;
+    return {count, true};
 }
 
 void TableDataManager::PrepareAfterTableLoad() {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/utils/SingletonBehaviour.h"
 #include "game/data/BReader.h"
@@ -41,6 +42,10 @@ public:
     Engine::Routine LoadTableData();
     /// Counts the colouring objects of each diorama; a second call does nothing.
     void PrepareAfterTableLoad();
+    /// The tables whose file the last `LoadTableData` could not load or read to its end, in load order.
+    const std::vector<std::string>& FailedTables() const { return failedTables_; }
+    /// Empties every table and forgets the counts, so that a failed load can run again from the start.
+    void UnloadTableData();
 
     std::shared_ptr<const ::PlayerTable> GetPlayerTableRow(std::int32_t id) const;
     std::shared_ptr<const ::ItemTable> GetItemTableRow(std::int32_t id) const;
@@ -86,14 +91,23 @@ public:
     void ResetCountsForTests() { coloringObjectCountByThemeId.reset(); }
 
 private:
-    // A member although it uses no member: clang 14 cannot build free coroutines with its function sanitizer
-    // (the fuzz build).
-    Engine::Routine LoadTableFromBundle(std::shared_ptr<TableAssetSource> source, std::string path,
-                                        RowFactory makeRow) const;
+    /// The rows a file gave, and whether it was read to its end.
+    struct RowsRead {
+        int count = 0;
+        bool complete = false;
+    };
+
+    /// Loads one table's file and reads it; a file that fails is added to `failedTables_`.
+    Engine::Routine LoadTableFromBundle(std::shared_ptr<TableAssetSource> source, std::string tableName,
+                                        RowFactory makeRow);
+    /// What `ReadTableRows` does, telling a file read to its end from one a failure ended.
+    static RowsRead ReadAllTableRows(std::string_view path, std::span<const std::uint8_t> data,
+                                     const RowFactory& makeRow);
 
     /// The legacy loader, empty until first asked for.
     static inline Engine::Ref<TableLoad> _tableLoadInstance;
     std::shared_ptr<TableAssetSource> source_;
+    std::vector<std::string> failedTables_;
     /// Diorama id (the rows' DioramaId) to its number of colouring-object rows.
     std::optional<Base::OrderedMap<std::int32_t, std::int32_t>> coloringObjectCountByThemeId;
 };

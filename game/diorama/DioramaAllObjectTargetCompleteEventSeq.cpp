@@ -42,10 +42,6 @@ void DioramaAllObjectTargetCompleteEventSeq::Play(DioramaEventStep* parentDioram
     StartCoroutine(PlayRoutine(this, parentDioramaEventStep, voxelDioramaWorld));
 }
 
-void DioramaAllObjectTargetCompleteEventSeq::Stop() {}
-
-void DioramaAllObjectTargetCompleteEventSeq::Ended() {}
-
 int DioramaAllObjectTargetCompleteEventSeq::SortObjectTransforms(Engine::Transform* a,
                                                                  Engine::Transform* b) const {
     Engine::Vector3 pivot;
@@ -128,9 +124,9 @@ Engine::Transform* DioramaAllObjectTargetCompleteEventSeq::ChooseNext(VoxelDiora
     const Engine::Vector3 centre =
         camera->ScreenToWorldPoint(Engine::Vector3(static_cast<float>(Engine::Screen::Width() / 2),
                                                    static_cast<float>(Engine::Screen::Height() / 2), 0.0f));
-    for (int k = 1; k <= 3; ++k) {
-        const float hw = (width * 0.5f) * static_cast<float>(k) / 3.0f;
-        const float hh = (height * 0.5f) * static_cast<float>(k) / 3.0f;
+    // Of the objects whose screen point lies within the half extents of the screen's middle, the one nearest
+    // the middle point; on equal distances the earlier in the sorted list.
+    auto nearestWithin = [&](float hw, float hh) -> Engine::Transform* {
         float best = std::numeric_limits<float>::infinity();
         Engine::Transform* choice = nullptr;
         for (const auto& t : remaining) {
@@ -145,20 +141,17 @@ Engine::Transform* DioramaAllObjectTargetCompleteEventSeq::ChooseNext(VoxelDiora
                 choice = t.Get();
             }
         }
-        if (choice)
+        return choice;
+    };
+    for (int k = 1; k <= 3; ++k) {
+        const float hw = (width * 0.5f) * static_cast<float>(k) / 3.0f;
+        const float hh = (height * 0.5f) * static_cast<float>(k) / 3.0f;
+        if (Engine::Transform* choice = nearestWithin(hw, hh))
             return choice;
     }
     // Nothing on screen: the reveal must still come to an end, so the object nearest the middle goes next.
-    float best = std::numeric_limits<float>::infinity();
-    Engine::Transform* choice = nullptr;
-    for (const auto& t : remaining) {
-        const float d = (BoundsCentre(*t) - centre).SqrMagnitude();
-        if (d < best) {
-            best = d;
-            choice = t.Get();
-        }
-    }
-    return choice;
+    const float anywhere = std::numeric_limits<float>::infinity();
+    return nearestWithin(anywhere, anywhere);
 }
 
 void DioramaAllObjectTargetCompleteEventSeq::Reveal(Engine::Transform& chosen, DioramaEventStep* step,

@@ -25,8 +25,6 @@ public:
     void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     /// Ascending by the squared distance of the object's bounds centre from the camera pivot: 1 when a's is
     /// larger, -1 when smaller, 0 when equal.

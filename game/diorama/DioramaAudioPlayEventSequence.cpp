@@ -16,18 +16,12 @@ constexpr std::array<std::string_view, 2> AudioPlayTypeNames = {"BGM", "SFX"};
 
 }  // namespace
 
-void DioramaAudioPlayEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {}
-
 void DioramaAudioPlayEventSequence::Play(DioramaEventStep*, VoxelDioramaWorld*, Engine::GameObject*) {
     auto audio =
         Mvvm::ApplicationContext::GetApplicationContext().GetService<Content::Service::AudioService>();
     if (audio)
         audio->Play(AudioPlayType, AudioID);
 }
-
-void DioramaAudioPlayEventSequence::Stop() {}
-
-void DioramaAudioPlayEventSequence::Ended() {}
 
 void DioramaAudioPlayEventSequence::Deserialize(Engine::FieldReader& fields) {
     fields.Read("AudioID", AudioID);

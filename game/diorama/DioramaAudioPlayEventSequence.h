@@ -12,11 +12,8 @@ public:
     Content::Service::AudioService::AudioPlayType AudioPlayType =
         Content::Service::AudioService::AudioPlayType::BGM;
 
-    void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     /// Reads "AudioID" and "AudioPlayType" ("BGM", "SFX" or a number).
     void Deserialize(Engine::FieldReader& fields) override;

@@ -33,8 +33,6 @@ std::shared_ptr<Tween::Tweener> AngleTween(Touch::PitchYaw* pitchYaw, bool yaw, 
 
 }  // namespace
 
-void DioramaCameraFocusingEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {}
-
 void DioramaCameraFocusingEventSequence::Play(DioramaEventStep*, VoxelDioramaWorld* voxelDioramaWorld,
                                               Engine::GameObject* optionalSingleTargetObject) {
     Engine::GameObject* target = optionalSingleTargetObject;
@@ -98,10 +96,6 @@ Engine::Routine DioramaCameraFocusingEventSequence::RestoreTransform(
     pivot->GetTransform()->SetPosition(Engine::Vector3::Zero());
     camera->GetTransform()->SetPosition(camera->GetTransform()->Position() + delta);
 }
-
-void DioramaCameraFocusingEventSequence::Stop() {}
-
-void DioramaCameraFocusingEventSequence::Ended() {}
 
 void DioramaCameraFocusingEventSequence::Deserialize(Engine::FieldReader& fields) {
     fields.Read("FocusingDuration", FocusingDuration);

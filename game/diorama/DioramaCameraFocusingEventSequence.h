@@ -16,11 +16,8 @@ public:
     bool UsePivotPitchOffsetFromThemeControlCamera = false;
     float PitchOffset = 45.0f;
 
-    void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     /// Waits the focusing, then re-bases the pivot on the world origin.
     static Engine::Routine RestoreTransform(Engine::Ref<DioramaCameraFocusingEventSequence> self,

@@ -12,8 +12,6 @@
 
 REGISTER_COMPONENT(DioramaCameraResetEventSequence)
 
-void DioramaCameraResetEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {}
-
 void DioramaCameraResetEventSequence::Play(DioramaEventStep* parentDioramaEventStep,
                                            VoxelDioramaWorld* voxelDioramaWorld, Engine::GameObject*) {
     if (!voxelDioramaWorld)
@@ -90,10 +88,6 @@ void DioramaCameraResetEventSequence::Play(
         settle(
             *Tween::Tweens::LocalMove(targetControlCamera->GetTransform(), initialControlCameraMovePos, d));
 }
-
-void DioramaCameraResetEventSequence::Stop() {}
-
-void DioramaCameraResetEventSequence::Ended() {}
 
 void DioramaCameraResetEventSequence::Deserialize(Engine::FieldReader& fields) {
     fields.Read("Delay", Delay);

@@ -27,11 +27,8 @@ public:
     bool CameraPivotToInitial = false;
     bool CameraMoveToInitial = false;
 
-    void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     /// The tweens towards that pose; nothing without the pivot, its pitch-yaw or the camera's zoom.
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,

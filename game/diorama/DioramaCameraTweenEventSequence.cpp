@@ -17,8 +17,6 @@ DioramaCameraTweenEventSequence::DioramaCameraTweenEventSequence() {
     tweeners_.reserve(1);
 }
 
-void DioramaCameraTweenEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {}
-
 void DioramaCameraTweenEventSequence::Play(DioramaEventStep* parentDioramaEventStep,
                                            VoxelDioramaWorld* voxelDioramaWorld, Engine::GameObject*) {
     if (!voxelDioramaWorld)
@@ -56,10 +54,6 @@ void DioramaCameraTweenEventSequence::Play(DioramaEventStep* parentDioramaEventS
         .SetDelay(anim.Delay);
     tweeners_.push_back(std::move(tween));
 }
-
-void DioramaCameraTweenEventSequence::Stop() {}
-
-void DioramaCameraTweenEventSequence::Ended() {}
 
 void DioramaCameraTweenEventSequence::Deserialize(Engine::FieldReader& fields) {
     const nlohmann::json* record = fields.Raw("YawTweenAnim");

@@ -34,7 +34,3 @@ Engine::Routine DioramaCompleteEventActiveObjectSeq::ShowAfter(float delay,
     if (activeObject)
         activeObject->SetActive(true);
 }
-
-void DioramaCompleteEventActiveObjectSeq::Stop() {}
-
-void DioramaCompleteEventActiveObjectSeq::Ended() {}

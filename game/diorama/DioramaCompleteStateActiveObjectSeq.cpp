@@ -25,7 +25,3 @@ void DioramaCompleteStateActiveObjectSeq::Play(DioramaEventStep*, VoxelDioramaWo
             o->SetActive(true);
     }
 }
-
-void DioramaCompleteStateActiveObjectSeq::Stop() {}
-
-void DioramaCompleteStateActiveObjectSeq::Ended() {}

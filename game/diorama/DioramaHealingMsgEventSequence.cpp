@@ -12,8 +12,6 @@
 
 REGISTER_COMPONENT(DioramaHealingMsgEventSequence)
 
-void DioramaHealingMsgEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {}
-
 void DioramaHealingMsgEventSequence::Play(DioramaEventStep*, VoxelDioramaWorld* voxelDioramaWorld,
                                           Engine::GameObject*) {
     StartCoroutine(PlayRoutine(this, voxelDioramaWorld));
@@ -49,8 +47,6 @@ Engine::Routine DioramaHealingMsgEventSequence::PlayRoutine(Engine::Ref<DioramaH
         start->Restart(true);
     }
 }
-
-void DioramaHealingMsgEventSequence::Stop() {}
 
 void DioramaHealingMsgEventSequence::Ended() {
     // An entrance still to come would bring the message back after its exit and leave it on screen.

@@ -16,10 +16,8 @@ class DioramaHealingMsgEventSequence : public DioramaEventSequenceBase {
 public:
     std::string HealingMsgViewTemplateResourcesPath = "Prefabs/GUI/DioramaPlay/HealingMsgView.prefab";
 
-    void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
     void Ended() override;
 
     /// The view's instance, once made.

@@ -6,8 +6,6 @@
 
 REGISTER_COMPONENT(DioramaObjectColoredStateEventSequence)
 
-void DioramaObjectColoredStateEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {}
-
 void DioramaObjectColoredStateEventSequence::Play(DioramaEventStep*, VoxelDioramaWorld* voxelDioramaWorld,
                                                   Engine::GameObject*) {
     StartCoroutine(InternalPlay(this, voxelDioramaWorld));
@@ -20,10 +18,6 @@ Engine::Routine DioramaObjectColoredStateEventSequence::InternalPlay(
         world->SetThemeObjectColoringStateAll(self->colored, self->targetColoringObjectNames,
                                               self->targetStructureObjectNames);
 }
-
-void DioramaObjectColoredStateEventSequence::Stop() {}
-
-void DioramaObjectColoredStateEventSequence::Ended() {}
 
 void DioramaObjectColoredStateEventSequence::Deserialize(Engine::FieldReader& fields) {
     fields.Read("delay", delay);

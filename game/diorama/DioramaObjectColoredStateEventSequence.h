@@ -12,11 +12,8 @@ public:
     bool targetColoringObjectNames = true;
     bool targetStructureObjectNames = true;
 
-    void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     /// Reads the four fields under their names.
     void Deserialize(Engine::FieldReader& fields) override;

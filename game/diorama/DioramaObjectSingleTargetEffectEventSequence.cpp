@@ -104,10 +104,6 @@ void DioramaObjectSingleTargetEffectEventSequence::Play(DioramaEventStep* parent
     StartCoroutine(BackEffectToPool(instance, effectDuration_));
 }
 
-void DioramaObjectSingleTargetEffectEventSequence::Stop() {}
-
-void DioramaObjectSingleTargetEffectEventSequence::Ended() {}
-
 Engine::Routine DioramaObjectSingleTargetEffectEventSequence::BackEffectToPool(
     Engine::Ref<Engine::GameObject> effectObj, float backDuration) {
     return ReturnAfter(this, std::move(effectObj), backDuration, effectPool_);

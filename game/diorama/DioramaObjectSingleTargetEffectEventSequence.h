@@ -26,8 +26,6 @@ public:
     void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     /// Waits `backDuration` seconds, then puts the instance back in the pool, inactive.
     Engine::Routine BackEffectToPool(Engine::Ref<Engine::GameObject> effectObj, float backDuration);

@@ -5,33 +5,14 @@
 #include "game/diorama/DioramaPlayMainView.h"
 #include "game/diorama/DioramaPlayMainViewModel.h"
 #include "game/diorama/DioramaPlayViewModel.h"
+#include "game/ui/SubViewUtils.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
-#include "platform/engine/Transform.h"
 #include "platform/mvvm/views/BindingSet.h"
 
 REGISTER_COMPONENT(Content::DioramaPlay::DioramaPlayWindow)
 
 namespace Content::DioramaPlay {
-namespace {
-
-/// A view at the window's horizontal centre, keeping its height and depth.
-void CentreHorizontally(Mvvm::View& view) {
-    Engine::Transform* transform = view.GetTransform();
-    Engine::Vector3 position = transform->LocalPosition();
-    position.x = 0.0f;
-    transform->SetLocalPosition(position);
-}
-
-void ShowView(Mvvm::View* view, bool visible, const Mvvm::InteractionEventArgs<>& args) {
-    if (view)
-        view->SetVisibility(visible);
-    if (args.callback)
-        args.callback();
-}
-
-}  // namespace
-
 void DioramaPlayWindow::OnCreate(const Mvvm::Bundle*) {
     viewModel = GetDataContextAs<DioramaPlayViewModel>();
     if (!viewModel)
@@ -39,13 +20,13 @@ void DioramaPlayWindow::OnCreate(const Mvvm::Bundle*) {
     if (DioramaPlayMainView* main = themePlayMainView.Get()) {
         main->SetDataContext(viewModel->DioramaPlayMainViewModel());
         main->OnCreate();
-        CentreHorizontally(*main);
+        SubViewUtils::CentreHorizontally(*main);
         main->SetVisibility(false);
     }
     if (DioramaPlayCompleteView* complete = themePlayCompleteView.Get()) {
         complete->SetDataContext(viewModel->DioramaPlayCompleteViewModel());
         complete->OnCreate();
-        CentreHorizontally(*complete);
+        SubViewUtils::CentreHorizontally(*complete);
         complete->SetVisibility(false);
     }
     Mvvm::BindingSet& bindings = CreateBindingSet();
@@ -70,19 +51,19 @@ void DioramaPlayWindow::OnBack() {
 }
 
 void DioramaPlayWindow::OnOpenDioramaPlayMainView(const Mvvm::InteractionEventArgs<>& args) {
-    ShowView(themePlayMainView.Get(), true, args);
+    SubViewUtils::SetVisibility(themePlayMainView.Get(), true, args);
 }
 
 void DioramaPlayWindow::OnCloseDioramaPlayMainView(const Mvvm::InteractionEventArgs<>& args) {
-    ShowView(themePlayMainView.Get(), false, args);
+    SubViewUtils::SetVisibility(themePlayMainView.Get(), false, args);
 }
 
 void DioramaPlayWindow::OnOpenDioramaPlayCompleteView(const Mvvm::InteractionEventArgs<>& args) {
-    ShowView(themePlayCompleteView.Get(), true, args);
+    SubViewUtils::SetVisibility(themePlayCompleteView.Get(), true, args);
 }
 
 void DioramaPlayWindow::OnCloseDioramaPlayCompleteView(const Mvvm::InteractionEventArgs<>& args) {
-    ShowView(themePlayCompleteView.Get(), false, args);
+    SubViewUtils::SetVisibility(themePlayCompleteView.Get(), false, args);
 }
 
 void DioramaPlayWindow::Deserialize(Engine::FieldReader& fields) {

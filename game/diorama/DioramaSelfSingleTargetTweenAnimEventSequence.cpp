@@ -35,10 +35,6 @@ void DioramaSelfSingleTargetTweenAnimEventSequence::Play(DioramaEventStep*,
     }
 }
 
-void DioramaSelfSingleTargetTweenAnimEventSequence::Stop() {}
-
-void DioramaSelfSingleTargetTweenAnimEventSequence::Ended() {}
-
 void DioramaSelfSingleTargetTweenAnimEventSequence::Deserialize(Engine::FieldReader& fields) {
     fields.Read("TargetTweenAnimId", TargetTweenAnimId);
 }

@@ -15,8 +15,6 @@ public:
     void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     /// Reads "TargetTweenAnimId".
     void Deserialize(Engine::FieldReader& fields) override;

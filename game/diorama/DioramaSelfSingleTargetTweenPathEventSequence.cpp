@@ -52,10 +52,6 @@ void DioramaSelfSingleTargetTweenPathEventSequence::Play(DioramaEventStep*,
     }
 }
 
-void DioramaSelfSingleTargetTweenPathEventSequence::Stop() {}
-
-void DioramaSelfSingleTargetTweenPathEventSequence::Ended() {}
-
 void DioramaSelfSingleTargetTweenPathEventSequence::Deserialize(Engine::FieldReader& fields) {
     fields.Read("TargetTweenPathId", TargetTweenPathId);
 }

@@ -8,8 +8,6 @@
 
 REGISTER_COMPONENT(DioramaUIImageEventSequence)
 
-void DioramaUIImageEventSequence::Initialize(DioramaEventStep*, VoxelDioramaWorld*) {}
-
 void DioramaUIImageEventSequence::Play(DioramaEventStep*, VoxelDioramaWorld* voxelDioramaWorld,
                                        Engine::GameObject*) {
     if (!uiImageObjTemplate)
@@ -29,10 +27,6 @@ void DioramaUIImageEventSequence::Play(DioramaEventStep*, VoxelDioramaWorld* vox
         anim->Play();
     }
 }
-
-void DioramaUIImageEventSequence::Stop() {}
-
-void DioramaUIImageEventSequence::Ended() {}
 
 void DioramaUIImageEventSequence::Deserialize(Engine::FieldReader& fields) {
     fields.Read("uiImageObjTemplate", uiImageObjTemplate);

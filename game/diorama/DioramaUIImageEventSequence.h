@@ -11,11 +11,8 @@ public:
     /// An object of the scene (kept inactive) to copy.
     Engine::Ref<Engine::GameObject> uiImageObjTemplate;
 
-    void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
-    void Ended() override;
 
     Engine::GameObject* FadeObj() const { return fadeObj_.Get(); }
 

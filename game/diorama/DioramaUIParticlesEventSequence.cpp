@@ -31,8 +31,6 @@ Engine::Routine DioramaUIParticlesEventSequence::PlayRoutine(
         self->uiParticlesObjectInstance_->SetActive(true);
 }
 
-void DioramaUIParticlesEventSequence::Stop() {}
-
 void DioramaUIParticlesEventSequence::Ended() {
     // A layer still waiting for its delay would show over the screen the player went back to.
     StopAllCoroutines();

@@ -17,7 +17,6 @@ public:
     void Initialize(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld) override;
     void Play(DioramaEventStep* parentDioramaEventStep, VoxelDioramaWorld* voxelDioramaWorld,
               Engine::GameObject* optionalSingleTargetObject) override;
-    void Stop() override;
     void Ended() override;
 
     Engine::GameObject* UiParticlesObjectInstance() const { return uiParticlesObjectInstance_.Get(); }

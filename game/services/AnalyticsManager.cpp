@@ -41,6 +41,7 @@ void AnalyticsManager::Initialize(GameFramework::DeployMarket market) {
         if (!manager)
             return;  // destroyed at quit before the answer came
         manager->dependencyStatus_ = status;
+        manager->dependencyCheckFinished_ = true;
         if (status == Sdk::DependencyStatus::Available) {
             manager->InitializeAnalytics(market);
         } else {

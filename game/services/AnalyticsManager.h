@@ -96,6 +96,9 @@ public:
     void Initialize(GameFramework::DeployMarket market);
     /// The check's outcome; `UnavailableOther` until it reports.
     DependencyStatusType DependencyStatus() const { return dependencyStatus_; }
+    /// True once the check has reported, whatever its outcome: until then `DependencyStatus` reads
+    /// `UnavailableOther` without meaning it.
+    bool DependencyCheckFinished() const { return dependencyCheckFinished_; }
     /// True once the SDK was set up after an `Available` check.
     bool AnalyticsInitialized() const { return analyticsInitialized_; }
     /// True once `Initialize` has run.
@@ -175,6 +178,7 @@ private:
               std::initializer_list<Sdk::AnalyticsParameter> parameters = {});
 
     DependencyStatusType dependencyStatus_ = DependencyStatusType::UnavailableOther;
+    bool dependencyCheckFinished_ = false;
     bool analyticsInitialized_ = false;
     bool analyticsInitRequested_ = false;
 };

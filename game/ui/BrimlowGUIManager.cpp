@@ -9,6 +9,7 @@
 #include "game/ui/LoadingWindow.h"
 #include "game/ui/LocStrings.h"
 #include "game/ui/LocalizedConfirmCancelDialogOpener.h"
+#include "game/ui/SelectDialog.h"
 #include "game/ui/SelectDialogViewModel.h"
 #include "game/ui/SelectDialogWindow.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -146,27 +147,24 @@ Common::LoadingWindow* BrimlowGUIManager::GetOrCreateProcessingWindow() {
 void BrimlowGUIManager::ShowQuestion(Common::SelectDialogWindow* window, std::string message,
                                      std::string confirmButtonText, std::string cancelButtonText,
                                      std::function<void(int result)> callback) {
-    std::shared_ptr<Common::SelectDialogViewModel> viewModel = window ? window->ViewModel() : nullptr;
-    if (!viewModel) {
+    if (!window || !window->ViewModel()) {
         if (callback)
-            callback(-2);
+            callback(Common::SelectDialog::BUTTON_NEGATIVE);
         return;
     }
-    viewModel->CancelPending();
-    viewModel->SetManualCloseOnClicked(false);
-    viewModel->SetDismissOnClosed(false);
-    viewModel->SetSprite(nullptr);
-    viewModel->SetTitle("");
-    viewModel->SetMessage(std::move(message));
-    viewModel->SetConfirmButtonText(std::move(confirmButtonText));
-    viewModel->SetNeutralButtonText("");
-    viewModel->SetCancelButtonText(std::move(cancelButtonText));
-    viewModel->SetCanceledOnTouchOutside(false);
-    viewModel->SetClosed(false);
-    viewModel->SetClick(std::move(callback));
-    window->SetViewModel(viewModel);
-    if (!window->Visibility())
-        window->Show();
+    window->PoseQuestion(
+        [&](Common::SelectDialogViewModel& viewModel) {
+            viewModel.SetManualCloseOnClicked(false);
+            viewModel.SetDismissOnClosed(false);
+            viewModel.SetSprite(nullptr);
+            viewModel.SetTitle("");
+            viewModel.SetMessage(std::move(message));
+            viewModel.SetConfirmButtonText(std::move(confirmButtonText));
+            viewModel.SetNeutralButtonText("");
+            viewModel.SetCancelButtonText(std::move(cancelButtonText));
+            viewModel.SetCanceledOnTouchOutside(false);
+        },
+        std::move(callback));
 }
 
 void BrimlowGUIManager::ShowConfirmDialogWindow(std::string message, std::string confirmButtonText,
@@ -185,20 +183,21 @@ void BrimlowGUIManager::ShowConfirmCancelDialogWindow(std::string message, std::
                  std::move(cancelButtonText), std::move(callback));
 }
 
-void BrimlowGUIManager::ShowCommercialDialogWindow() {
+Common::LoadingWindow* BrimlowGUIManager::GetOrCreateCommercialWindow() {
     Mvvm::IUIViewLocator* locator = ViewLocator();
-    auto* window = locator ? GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
-                                                                      TemplatePath_CommercialWindow, nullptr)
-                           : nullptr;
+    return locator ? GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
+                                                              TemplatePath_CommercialWindow, nullptr)
+                   : nullptr;
+}
+
+void BrimlowGUIManager::ShowCommercialDialogWindow() {
+    Common::LoadingWindow* window = GetOrCreateCommercialWindow();
     if (window && !window->Visibility())
         window->Show();
 }
 
 void BrimlowGUIManager::HideCommercialDialogWindow() {
-    Mvvm::IUIViewLocator* locator = ViewLocator();
-    auto* window = locator ? GetOrCreateWindow<Common::LoadingWindow>(*locator, mainWindowContainer.Get(),
-                                                                      TemplatePath_CommercialWindow, nullptr)
-                           : nullptr;
+    Common::LoadingWindow* window = GetOrCreateCommercialWindow();
     if (window && window->Visibility())
         window->Hide();
 }
@@ -241,7 +240,7 @@ void BrimlowGUIManager::BackKeyDown() {
         confirmCancelDialogOpener->ShowConfirmCancelDialogWindow(
             LocStrings::Game_ExitQuestion.Term(), LocStrings::Btn_OK.Term(), LocStrings::Btn_Cancel.Term(),
             [](int result) {
-                if (result != -1)
+                if (result != Common::SelectDialog::BUTTON_POSITIVE)
                     return;
                 if (auto* c = ExistingClient())
                     c->QuitGame();

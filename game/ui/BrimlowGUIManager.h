@@ -170,6 +170,8 @@ private:
     /// A window just loaded for the path: gets the view model (when one is given), is created and cached.
     void Adopt(Mvvm::Window& window, std::string_view path,
                std::shared_ptr<Mvvm::ObservableObject> viewModel);
+    /// The advert overlay's window in "MAIN", loaded hidden on first use; null when it cannot be loaded.
+    Common::LoadingWindow* GetOrCreateCommercialWindow();
     /// Makes a container under this manager, shows it and activates it once the show is done.
     Mvvm::WindowContainer* CreateContainer(const char* name);
     /// A select dialog of the path in "MAIN"; `heldViewModel` is the one this manager keeps for it (made

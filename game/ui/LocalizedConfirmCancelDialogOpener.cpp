@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ui/BrimlowGUIManager.h"
+#include "game/ui/SelectDialog.h"
 #include "platform/l10n/LocalizedString.h"
 
 namespace Content {
@@ -22,7 +23,7 @@ void LocalizedConfirmCancelDialogOpener::ShowConfirmCancelDialogWindow(
     std::function<void(int result)> callback) {
     if (!manager_) {
         if (callback)
-            callback(-2);
+            callback(Common::SelectDialog::BUTTON_NEGATIVE);
         return;
     }
     manager_->ShowConfirmCancelDialogWindow(TextOf(messageTerm), TextOf(confirmTerm), TextOf(cancelTerm),

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/ui/SelectDialog.h"
 #include "platform/mvvm/AsyncResult.h"
 #include "platform/mvvm/LogManager.h"
 
@@ -39,7 +40,7 @@ void SelectDialogViewModel::OnClick(int result) {
 
 void SelectDialogViewModel::CancelPending() {
     if (!closed_ && click_)
-        OnClick(-2);
+        OnClick(SelectDialog::BUTTON_NEGATIVE);
 }
 
 }  // namespace Content::Common

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "game/ui/SelectDialog.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Transform.h"
@@ -107,11 +108,11 @@ void SelectDialogWindow::OnChangeViewModel() {
     // Confirm and neutral are wired even without a text of their own, so that a button the template shows
     // never does nothing; a result always goes to the current question.
     if (ConfirmButton)
-        WireButton(*this, *ConfirmButton, -1, viewModel_->ConfirmButtonText());
+        WireButton(*this, *ConfirmButton, SelectDialog::BUTTON_POSITIVE, viewModel_->ConfirmButtonText());
     if (CancelButton)
-        WireButton(*this, *CancelButton, -2, viewModel_->CancelButtonText());
+        WireButton(*this, *CancelButton, SelectDialog::BUTTON_NEGATIVE, viewModel_->CancelButtonText());
     if (NeutralButton)
-        WireButton(*this, *NeutralButton, -3, viewModel_->NeutralButtonText());
+        WireButton(*this, *NeutralButton, SelectDialog::BUTTON_NEUTRAL, viewModel_->NeutralButtonText());
     canceledOnTouchOutside_ = viewModel_->CanceledOnTouchOutside();
     if (OutsideButton) {
         // Without cancel-on-outside the area stays a plain, dead backdrop.
@@ -121,7 +122,7 @@ void SelectDialogWindow::OnChangeViewModel() {
             Engine::Ref<SelectDialogWindow> self(this);
             OutsideButton->onClick.AddListener([self] {
                 if (self)
-                    self->Button_OnClick(-2);
+                    self->Button_OnClick(SelectDialog::BUTTON_NEGATIVE);
             });
         }
     }
@@ -148,7 +149,7 @@ void SelectDialogWindow::Button_OnClick(int result) {
 }
 
 void SelectDialogWindow::Cancel() {
-    Button_OnClick(-2);
+    Button_OnClick(SelectDialog::BUTTON_NEGATIVE);
 }
 
 void SelectDialogWindow::OnBack() {
@@ -167,35 +168,48 @@ void SelectDialogWindow::ShowRequest(SelectDialogWindow* window,
     if (!window || !window->viewModel_) {
         Log().Error("No dialog window for the question; it is answered as cancelled");
         if (notification)
-            notification->SetDialogResult(-2);
+            notification->SetDialogResult(SelectDialog::BUTTON_NEGATIVE);
         if (request.callback)
             request.callback();
         return;
     }
-    SelectDialogViewModel& model = *window->viewModel_;
-    model.CancelPending();
-    if (notification) {
-        model.SetManualCloseOnClicked(notification->ManualCloseOnClicked());
-        model.SetDismissOnClosed(notification->DismissOnClosed());
-        model.SetCanceledOnTouchOutside(notification->CanceledOnTouchOutside());
-        model.SetTitle(notification->Title());
-        model.SetMessage(notification->ExtraMessage());
-        model.SetConfirmButtonText(notification->ConfirmButtonText());
-        model.SetNeutralButtonText(notification->NeutralButtonText());
-        model.SetCancelButtonText(notification->CancelButtonText());
-        if (copySprite)
-            model.SetSprite(notification->Sprite());
-    }
-    model.SetClosed(false);
-    model.SetClick([notification, callback = request.callback](int result) {
-        if (notification)
-            notification->SetDialogResult(result);
-        if (callback)
-            callback();
-    });
-    window->SetViewModel(window->viewModel_);
-    if (!window->Visibility())
-        window->Show();
+    window->PoseQuestion(
+        [&notification, copySprite](SelectDialogViewModel& model) {
+            if (!notification)
+                return;
+            model.SetManualCloseOnClicked(notification->ManualCloseOnClicked());
+            model.SetDismissOnClosed(notification->DismissOnClosed());
+            model.SetCanceledOnTouchOutside(notification->CanceledOnTouchOutside());
+            model.SetTitle(notification->Title());
+            model.SetMessage(notification->ExtraMessage());
+            model.SetConfirmButtonText(notification->ConfirmButtonText());
+            model.SetNeutralButtonText(notification->NeutralButtonText());
+            model.SetCancelButtonText(notification->CancelButtonText());
+            if (copySprite)
+                model.SetSprite(notification->Sprite());
+        },
+        [notification, callback = request.callback](int result) {
+            if (notification)
+                notification->SetDialogResult(result);
+            if (callback)
+                callback();
+        });
+}
+
+void SelectDialogWindow::PoseQuestion(const std::function<void(SelectDialogViewModel&)>& fill,
+                                      SelectDialogViewModel::ClickAction click) {
+    // Held here: the pending question's answer may replace the window's view model.
+    std::shared_ptr<SelectDialogViewModel> model = viewModel_;
+    if (!model)
+        return;
+    model->CancelPending();
+    if (fill)
+        fill(*model);
+    model->SetClosed(false);
+    model->SetClick(std::move(click));
+    SetViewModel(model);
+    if (!Visibility())
+        Show();
 }
 
 }  // namespace Content::Common

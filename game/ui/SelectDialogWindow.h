@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/ui/IBackableInterface.h"
@@ -53,6 +54,11 @@ public:
     /// Presses the cancel button, else the confirm button, else the outside area (whatever their state).
     void OnBack() override;
 
+    /// Poses a new question on the dialog: a question still pending there hears -2 first, `fill` sets the new
+    /// one's texts and flags on the view model, `click` gets its result; then the view model is applied and
+    /// the dialog shown unless it is already. Nothing happens while the dialog has no view model.
+    void PoseQuestion(const std::function<void(SelectDialogViewModel&)>& fill,
+                      SelectDialogViewModel::ClickAction click);
     /// Shows an interaction request's dialog on `window`: the notification's flags and texts (and its image
     /// when `copySprite`) go into the window's view model, whose callback writes the result into the
     /// notification and runs the request's callback. Without a window the request is answered -2 at once,

@@ -3,12 +3,3 @@
 #include "platform/engine/ComponentRegistry.h"
 
 REGISTER_COMPONENT(Content::Tutorial::TutorialToolTipBombWindow)
-
-namespace Content::Tutorial {
-
-void TutorialToolTipBombWindow::OnCreate(const Mvvm::Bundle*) {
-    viewModel = GetDataContextAs<TutorialToolTipBombViewModel>();
-    Attach(viewModel);
-}
-
-}  // namespace Content::Tutorial

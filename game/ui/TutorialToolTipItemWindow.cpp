@@ -8,9 +8,8 @@ void TutorialToolTipItemWindow::Deserialize(Engine::FieldReader& fields) {
     fields.Read("CloseBtn", CloseBtn);
 }
 
-void TutorialToolTipItemWindow::Attach(std::shared_ptr<TutorialToolTipItemViewModel> model) {
+void TutorialToolTipItemWindow::Attach() {
     SetWindowType(Mvvm::WindowType::DIALOG);
-    itemViewModel = std::move(model);
     if (!CloseBtn)
         return;
     Engine::Ref<TutorialToolTipItemWindow> self(this);
@@ -21,13 +20,13 @@ void TutorialToolTipItemWindow::Attach(std::shared_ptr<TutorialToolTipItemViewMo
 }
 
 void TutorialToolTipItemWindow::OnVisibilityChanged() {
-    if (itemViewModel)
-        itemViewModel->OnVisibleChanged(IsActiveAndEnabled());
+    if (std::shared_ptr<TutorialToolTipItemViewModel> model = ItemViewModel())
+        model->OnVisibleChanged(IsActiveAndEnabled());
 }
 
 void TutorialToolTipItemWindow::OnClickClose() {
     Engine::Ref<TutorialToolTipItemWindow> self(this);
-    if (std::shared_ptr<TutorialToolTipItemViewModel> model = itemViewModel)
+    if (std::shared_ptr<TutorialToolTipItemViewModel> model = ItemViewModel())
         model->OnClickClose();
     if (self)
         Hide();

@@ -25,12 +25,31 @@ public:
     void Deserialize(Engine::FieldReader& fields) override;
 
 protected:
-    /// Keeps the view model and wires the close button.
-    void Attach(std::shared_ptr<TutorialToolTipItemViewModel> model);
+    /// The view model of the item's tooltip; null before creation.
+    virtual std::shared_ptr<TutorialToolTipItemViewModel> ItemViewModel() const = 0;
+    /// Makes the window a dialog and wires the close button.
+    void Attach();
     void OnVisibilityChanged() override;
+};
+
+/// An item's tooltip window with its own view model type: it takes the data context as its view model
+/// (std::bad_cast for another type) and keeps it for good.
+template <class TViewModel>
+class TutorialToolTipItemWindowFor : public TutorialToolTipItemWindow {
+public:
+    const std::shared_ptr<TViewModel>& ViewModel() const { return viewModel; }
+    /// The window keeps the view model it was created with.
+    void SetViewModel(std::shared_ptr<TViewModel>) {}
+
+protected:
+    std::shared_ptr<TutorialToolTipItemViewModel> ItemViewModel() const override { return viewModel; }
+    void OnCreate(const Mvvm::Bundle*) override {
+        viewModel = this->template GetDataContextAs<TViewModel>();
+        Attach();
+    }
 
 private:
-    std::shared_ptr<TutorialToolTipItemViewModel> itemViewModel;
+    std::shared_ptr<TViewModel> viewModel;
 };
 
 }  // namespace Content::Tutorial

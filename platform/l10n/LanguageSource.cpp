@@ -1,28 +1,17 @@
 #include "platform/l10n/LanguageSource.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "platform/base/AsciiText.h"
+#include "platform/l10n/LocalizationManager.h"
 #include "platform/l10n/SpreadsheetParser.h"
 
 namespace L10n {
 namespace {
 
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
-    auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
-                          [](char a, char b) { return Lower(a) == Lower(b); });
-    return it != text.end();
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
+using Base::AsciiText::ContainsIgnoringCase;
+using Base::AsciiText::EqualsIgnoringCase;
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\n";
@@ -150,8 +139,8 @@ Base::Status LanguageSource::Import(std::string_view text, std::string_view cate
         if (keyParts.name.empty())
             continue;
         std::string specialization(keyParts.code);
-        if (EqualsIgnoringCase(specialization, "touch"))
-            specialization = "Touch";
+        if (EqualsIgnoringCase(specialization, LocalizationManager::TouchSpecialization))
+            specialization = LocalizationManager::TouchSpecialization;
 
         TermData& term = AddTerm(prefix + std::string(keyParts.name));
         if (columns.type) {

@@ -1,8 +1,8 @@
 #include "platform/l10n/TermType.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
+
+#include "platform/base/AsciiText.h"
 
 namespace L10n {
 
@@ -17,14 +17,8 @@ std::optional<TermType> ParseTermType(std::string_view name) {
         {"Material", TermType::Material},
         {"Object", TermType::Object},
     };
-    auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) ==
-                          std::tolower(static_cast<unsigned char>(y));
-               });
-    };
     for (const auto& [text, type] : Names) {
-        if (equalsIgnoringCase(text, name))
+        if (Base::AsciiText::EqualsIgnoringCase(text, name))
             return type;
     }
     return std::nullopt;

@@ -212,10 +212,26 @@ void GlRenderer::DrawCamera(const Engine::Camera& camera, float clearAlpha) {
                           camera.CullingMask(),
                           camera.Orthographic()};
     current_ = nullptr;
-    for (const Item& item : items_) {
-        if ((view.cullingMask & (1 << (item.layer & 31))) != 0)
-            DrawItem(view, item);
+    // Opaque items from near to far, so the depth test turns away what they hide before it is shaded; the
+    // order by queue holds, and equal distances keep the items' own order.
+    drawOrder_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        if ((view.cullingMask & (1 << (item.layer & 31))) == 0)
+            continue;
+        const bool opaque = item.material->RenderQueue() < OpaqueQueueEnd;
+        const float depth =
+            opaque ? Engine::Vector3::Dot(item.renderer->GetBounds().center - view.position, view.forward)
+                   : 0.0f;
+        drawOrder_.push_back({item.material->RenderQueue(), opaque ? depth : 0.0f, i});
     }
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const DrawOrder& a, const DrawOrder& b) {
+        if (a.queue != b.queue)
+            return a.queue < b.queue;
+        return a.depth != b.depth ? a.depth < b.depth : a.item < b.item;
+    });
+    for (const DrawOrder& entry : drawOrder_)
+        DrawItem(view, items_[entry.item]);
     lastFrame_.particles += particles_.Draw(view.viewProjection, t->Right(), t->Up(), view.cullingMask);
     current_ = nullptr;
     auto& gl = Gl();
@@ -259,9 +275,19 @@ void GlRenderer::DrawPerFacing(const CameraView& camera, const Item& item, const
     if (p.groups & ~(1u << MeshCache::OtherGroup)) {
         const Shader::Variant& axis = item.shader->VariantFor(*item.material, false);
         Use(axis, camera, item, p);
+        // The facings that turn most towards the camera cover the most of the screen: drawn first, they hide
+        // the most of the others from the shading.
+        std::array<std::pair<float, int>, MeshCache::OtherGroup> facings{};
+        int count = 0;
         for (int g = 0; g < MeshCache::OtherGroup; ++g) {
-            if (!(p.groups & (1u << g)))
-                continue;
+            if (p.groups & (1u << g)) {
+                const Engine::Vector3 n = ApplyNormalMatrix(p.normalToWorld, MeshCache::GroupNormal(g));
+                facings[static_cast<std::size_t>(count++)] = {Engine::Vector3::Dot(n, camera.forward), g};
+            }
+        }
+        std::sort(facings.begin(), facings.begin() + count);
+        for (int k = 0; k < count; ++k) {
+            const int g = facings[static_cast<std::size_t>(k)].second;
             const Engine::Vector3 n = ApplyNormalMatrix(p.normalToWorld, MeshCache::GroupNormal(g));
             const float lambert = std::max(Engine::Vector3::Dot(n, camera.light), 0.0f);
             gl.Uniform1f(axis.builtins.faceLight, Ambient + Diffuse * lambert);

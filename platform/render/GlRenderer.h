@@ -111,6 +111,15 @@ private:
     MeshCache meshes_;
     FrameStats lastFrame_;
     std::vector<Item> items_;  // kept from frame to frame for its storage
+    /// The order one camera draws the items in.
+    struct DrawOrder {
+        int queue;
+        float depth;
+        std::size_t item;
+    };
+    std::vector<DrawOrder> drawOrder_;  // kept for its storage
+    /// Render queues below this are opaque: drawn from near to far.
+    static constexpr int OpaqueQueueEnd = 2500;
     std::set<std::string, std::less<>> unknownShaders_;
     const ShaderProgram* current_ = nullptr;
     bool valid_ = false;

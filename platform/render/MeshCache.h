@@ -36,6 +36,14 @@ public:
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
 
+    /// What the view orders of a mesh are made from: its triangles' indices and centres in the order of its
+    /// clusters, and the centre of each cluster's cell.
+    struct OrderSource {
+        std::vector<std::uint32_t> indices;
+        std::vector<Engine::Vector3> centres;
+        std::vector<Engine::Vector3> cellCentres;
+    };
+
     /// A mesh on the GPU, ready to draw.
     struct GpuMesh {
         std::weak_ptr<const Engine::Mesh> source;
@@ -47,6 +55,8 @@ public:
         std::size_t colorCount = 0;
         GLsizei indexCount = 0;
         bool hasColors = false;
+        /// Geometry in the packed layout (faces with corner uv, whole numbers and axis normals).
+        bool packed = false;
         bool drawable = false;  ///< false for meshes with an index outside their vertices
         /// Triangles are uploaded in clusters: by facing (+x, -x, +y, -y, +z, -z, then any other triangle),
         /// then by cell of a coarse grid over the mesh. A cluster that wholly faces away from the camera, or
@@ -59,7 +69,12 @@ public:
             Engine::Vector3 lo;  ///< box of its triangles
             Engine::Vector3 hi;
         };
+        /// By group, then by cell: the clusters as the culling tests them.
         std::vector<Cluster> clusters;
+        /// The same clusters in the order drawn for a view into each octant (see `OrderFor`), each in an
+        /// index range of its own; made when a view first needs it.
+        mutable std::array<std::vector<Cluster>, 8> orders;
+        std::shared_ptr<const OrderSource> orderSource;
         bool shortIndices = false;
     };
 
@@ -77,6 +92,10 @@ public:
     /// which are logged once per upload).
     const GpuMesh* Prepare(const std::shared_ptr<const Engine::Mesh>& mesh);
     static constexpr int GroupCount = 7;
+    /// Index orders kept per mesh: one per octant of viewing directions.
+    static constexpr int OrderCount = 8;
+    /// The order drawn for a view: the octant its direction points into.
+    static int OrderFor(const View& view);
     /// The group of triangles that are not axis faces.
     static constexpr int OtherGroup = 6;
     /// The facing of an axis group: +x, -x, +y, -y, +z, -z.
@@ -86,9 +105,12 @@ public:
     static void Bind(const GpuMesh& mesh);
     /// Bit g set for each facing group g with a cluster that may show.
     static unsigned VisibleGroups(const GpuMesh& mesh, const View& view);
-    /// Draws the clusters of the groups in the mask that may show (of the bound mesh); returns the triangles
-    /// sent.
+    /// Draws the clusters of the groups in the mask that may show (of the bound mesh), from near to far;
+    /// returns the triangles sent.
     static int DrawVisible(const GpuMesh& mesh, const View& view, unsigned groups);
+    /// The mesh's clusters in the order drawn for the view (made and uploaded the first time; the mesh must
+    /// be bound).
+    static const std::vector<GpuMesh::Cluster>& ViewOrder(const GpuMesh& mesh, const View& view);
 
     /// Releases the GPU copies of meshes that were destroyed.
     void ReleaseDead();

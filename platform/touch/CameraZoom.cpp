@@ -57,8 +57,11 @@ void CameraZoom::Awake() {
 }
 
 void CameraZoom::LateUpdate() {
-    if (MultiFingerGesture* gesture = Gesture())
-        zoom_ *= gesture->Current().pinchRatio;
+    MultiFingerGesture* gesture = Gesture();
+    // Every setter applies at once, so only a pinch leaves anything to apply.
+    if (!gesture || gesture->Current().pinchRatio == 1.0f)
+        return;
+    zoom_ *= gesture->Current().pinchRatio;
     Apply();
 }
 

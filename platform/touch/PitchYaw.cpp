@@ -59,14 +59,15 @@ void PitchYaw::Awake() {
 }
 
 void PitchYaw::LateUpdate() {
-    if (MultiFingerGesture* gesture = Gesture()) {
-        const MultiFingerGesture::Gesture& now = gesture->Current();
-        if (now.fingerCount > 0 && now.fingerCount == requiredFingerCount_) {
-            // The model follows the finger: a drag to the right turns it right, a drag up tips it up.
-            yaw_ += now.scaledDelta.x * yawSensitivity_;
-            pitch_ -= now.scaledDelta.y * pitchSensitivity_;
-        }
-    }
+    MultiFingerGesture* gesture = Gesture();
+    if (!gesture)
+        return;
+    const MultiFingerGesture::Gesture& now = gesture->Current();
+    if (now.fingerCount == 0 || now.fingerCount != requiredFingerCount_)
+        return;
+    // The model follows the finger: a drag to the right turns it right, a drag up tips it up.
+    yaw_ += now.scaledDelta.x * yawSensitivity_;
+    pitch_ -= now.scaledDelta.y * pitchSensitivity_;
     Apply();
 }
 

@@ -38,18 +38,24 @@ std::shared_ptr<ValueTweener<T>> Make(std::function<T()> getter, std::function<v
     return std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
 }
 
+// A tween of one of the transform's vectors through its getter and setter, tied to the transform.
+template <class Get, class Set>
+std::shared_ptr<ValueTweener<Engine::Vector3>> OfTransform(Engine::Transform* transform, Get get, Set set,
+                                                           const Engine::Vector3& end, float duration) {
+    auto tween = Make<Engine::Vector3>([transform, get] { return (transform->*get)(); },
+                                       [transform, set](const Engine::Vector3& v) { (transform->*set)(v); },
+                                       end, duration);
+    tween->SetTarget(transform);
+    return tween;
+}
+
 std::shared_ptr<ValueTweener<Engine::Vector3>> Euler(Engine::Transform* transform, bool local,
                                                      const Engine::Vector3& end, float duration) {
-    auto tween =
-        local
-            ? Make<Engine::Vector3>(
-                  [transform] { return transform->LocalEulerAngles(); },
-                  [transform](const Engine::Vector3& v) { transform->SetLocalEulerAngles(v); }, end, duration)
-            : Make<Engine::Vector3>([transform] { return transform->EulerAngles(); },
-                                    [transform](const Engine::Vector3& v) { transform->SetEulerAngles(v); },
-                                    end, duration);
+    auto tween = local ? OfTransform(transform, &Engine::Transform::LocalEulerAngles,
+                                     &Engine::Transform::SetLocalEulerAngles, end, duration)
+                       : OfTransform(transform, &Engine::Transform::EulerAngles,
+                                     &Engine::Transform::SetEulerAngles, end, duration);
     tween->SetShortestAngles(true);
-    tween->SetTarget(transform);
     return tween;
 }
 
@@ -91,20 +97,14 @@ std::shared_ptr<Tweener> Tweens::To(std::function<Engine::Color()> getter,
 }
 
 std::shared_ptr<Tweener> Tweens::Move(Engine::Transform* transform, Engine::Vector3 end, float duration) {
-    auto tween = Make<Engine::Vector3>([transform] { return transform->Position(); },
-                                       [transform](const Engine::Vector3& v) { transform->SetPosition(v); },
-                                       end, duration);
-    tween->SetTarget(transform);
-    return Add(tween);
+    return Add(
+        OfTransform(transform, &Engine::Transform::Position, &Engine::Transform::SetPosition, end, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::LocalMove(Engine::Transform* transform, Engine::Vector3 end,
                                            float duration) {
-    auto tween = Make<Engine::Vector3>(
-        [transform] { return transform->LocalPosition(); },
-        [transform](const Engine::Vector3& v) { transform->SetLocalPosition(v); }, end, duration);
-    tween->SetTarget(transform);
-    return Add(tween);
+    return Add(OfTransform(transform, &Engine::Transform::LocalPosition, &Engine::Transform::SetLocalPosition,
+                           end, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::Rotate(Engine::Transform* transform, Engine::Vector3 endDegrees,
@@ -118,11 +118,8 @@ std::shared_ptr<Tweener> Tweens::LocalRotate(Engine::Transform* transform, Engin
 }
 
 std::shared_ptr<Tweener> Tweens::Scale(Engine::Transform* transform, Engine::Vector3 end, float duration) {
-    auto tween = Make<Engine::Vector3>([transform] { return transform->LocalScale(); },
-                                       [transform](const Engine::Vector3& v) { transform->SetLocalScale(v); },
-                                       end, duration);
-    tween->SetTarget(transform);
-    return Add(tween);
+    return Add(OfTransform(transform, &Engine::Transform::LocalScale, &Engine::Transform::SetLocalScale, end,
+                           duration));
 }
 
 std::shared_ptr<PathTweener> Tweens::Path(Engine::Transform* transform,

@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectMask.h"
+#include "platform/widgets/ScrollDirection.h"
 
 REGISTER_COMPONENT(Widgets::HorizontalPagingView)
 
@@ -150,22 +151,12 @@ void HorizontalPagingView::LayOut() {
     laidOutWidth_ = width;
     laidOutPages_ = count;
     for (int i = 0; i < count; ++i) {
-        auto* page = dynamic_cast<Engine::RectTransform*>(content->GetChild(i));
-        if (!page)
-            continue;
-        page->SetAnchorMin(Vector2(0.0f, 0.0f));
-        page->SetAnchorMax(Vector2(0.0f, 1.0f));
-        page->SetPivot(Vector2(0.0f, 0.5f));
-        page->SetSizeDelta(Vector2(width, 0.0f));
-        page->SetAnchoredPosition(Vector2(static_cast<float>(i) * width, 0.0f));
+        if (auto* page = dynamic_cast<Engine::RectTransform*>(content->GetChild(i)))
+            PlaceAlong(*page, ScrollDirection::Horizontal, static_cast<float>(i) * width, width);
     }
-    content->SetAnchorMin(Vector2(0.0f, 0.0f));
-    content->SetAnchorMax(Vector2(0.0f, 1.0f));
-    content->SetPivot(Vector2(0.0f, 0.5f));
-    content->SetSizeDelta(Vector2(static_cast<float>(count) * width, 0.0f));
     if (!sliding_ && !dragging_)
         offset_ = static_cast<float>(std::clamp(currentPage_, 0, std::max(0, count - 1))) * width;
-    ApplyOffset();
+    PlaceAlong(*content, ScrollDirection::Horizontal, -offset_, static_cast<float>(count) * width);
 }
 
 void HorizontalPagingView::ApplyOffset() {

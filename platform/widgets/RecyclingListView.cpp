@@ -19,8 +19,6 @@ REGISTER_COMPONENT(Widgets::RecyclingListView)
 namespace Widgets {
 namespace {
 
-using Engine::Vector2;
-
 // Where a component sits among its object's components, to find its counterpart on a copy.
 int ComponentIndex(const Engine::Component& component) {
     const auto& components = component.GetGameObject()->Components();
@@ -231,22 +229,9 @@ void RecyclingListView::EnsureContainers() {
 }
 
 void RecyclingListView::LayOutContainer() {
-    Engine::RectTransform* rect = container_.Get();
-    if (!rect)
-        return;
-    if (direction_ == ScrollDirection::Vertical) {
-        rect->SetAnchorMin(Vector2(0.0f, 1.0f));
-        rect->SetAnchorMax(Vector2(1.0f, 1.0f));
-        rect->SetPivot(Vector2(0.5f, 1.0f));
-        rect->SetSizeDelta(Vector2(0.0f, contentSize_));
-        rect->SetAnchoredPosition(Vector2(0.0f, scrollPosition_));
-    } else {
-        rect->SetAnchorMin(Vector2(0.0f, 0.0f));
-        rect->SetAnchorMax(Vector2(0.0f, 1.0f));
-        rect->SetPivot(Vector2(0.0f, 0.5f));
-        rect->SetSizeDelta(Vector2(contentSize_, 0.0f));
-        rect->SetAnchoredPosition(Vector2(-scrollPosition_, 0.0f));
-    }
+    // The content scrolls back past the viewport's start edge by the scroll position.
+    if (Engine::RectTransform* rect = container_.Get())
+        PlaceAlong(*rect, direction_, -scrollPosition_, contentSize_);
 }
 
 void RecyclingListView::UpdateVisibleCells() {
@@ -260,27 +245,21 @@ void RecyclingListView::UpdateVisibleCells() {
     int first = count;
     int last = -1;
     if (count > 0 && viewEnd > viewStart) {
-        int lo = 0, hi = count;
-        while (lo < hi) {  // first cell that ends after the view's start
-            const int mid = (lo + hi) / 2;
-            if (CellStart(mid) + CellSize(mid) > viewStart) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
+        // The first index from `from` on for which `holds` is true, by bisection.
+        const auto firstWhere = [count](int from, const auto& holds) {
+            int lo = from, hi = count;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (holds(mid)) {
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
             }
-        }
-        first = lo;
-        lo = first;
-        hi = count;
-        while (lo < hi) {  // first cell that starts at or after the view's end
-            const int mid = (lo + hi) / 2;
-            if (CellStart(mid) >= viewEnd) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
-            }
-        }
-        last = lo - 1;
+            return lo;
+        };
+        first = firstWhere(0, [this, viewStart](int i) { return CellStart(i) + CellSize(i) > viewStart; });
+        last = firstWhere(first, [this, viewEnd](int i) { return CellStart(i) >= viewEnd; }) - 1;
     }
     for (auto it = active_.begin(); it != active_.end();) {
         ListCellView* cell = it->second.Get();
@@ -326,21 +305,7 @@ void RecyclingListView::Place(ListCellView& cell, int dataIndex) {
     if (cell.GetTransform()->Parent() != container_.Get())
         cell.GetTransform()->SetParent(container_.Get(), false);
     if (Engine::RectTransform* rect = cell.GetGameObject()->GetRectTransform()) {
-        const float start = CellStart(dataIndex);
-        const float size = CellSize(dataIndex);
-        if (direction_ == ScrollDirection::Vertical) {
-            rect->SetAnchorMin(Vector2(0.0f, 1.0f));
-            rect->SetAnchorMax(Vector2(1.0f, 1.0f));
-            rect->SetPivot(Vector2(0.5f, 1.0f));
-            rect->SetSizeDelta(Vector2(0.0f, size));
-            rect->SetAnchoredPosition(Vector2(0.0f, -start));
-        } else {
-            rect->SetAnchorMin(Vector2(0.0f, 0.0f));
-            rect->SetAnchorMax(Vector2(0.0f, 1.0f));
-            rect->SetPivot(Vector2(0.0f, 0.5f));
-            rect->SetSizeDelta(Vector2(size, 0.0f));
-            rect->SetAnchoredPosition(Vector2(start, 0.0f));
-        }
+        PlaceAlong(*rect, direction_, CellStart(dataIndex), CellSize(dataIndex));
     } else {
         Base::Log::Error("The list '" + ObjectName() + "' cannot place cell '" + cell.ObjectName() +
                          "': it has no rect transform");

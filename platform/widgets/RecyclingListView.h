@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -12,6 +10,7 @@
 #include "platform/widgets/IDragHandler.h"
 #include "platform/widgets/IEndDragHandler.h"
 #include "platform/widgets/IRecyclingListDelegate.h"
+#include "platform/widgets/ScrollDirection.h"
 
 namespace Engine {
 class RectTransform;
@@ -20,9 +19,6 @@ class RectTransform;
 namespace Widgets {
 
 class ListCellView;
-
-enum class ScrollDirection { Vertical, Horizontal };
-inline constexpr std::array<std::string_view, 2> ScrollDirectionNames = {"Vertical", "Horizontal"};
 
 /// A scrolling list that makes cells only for the data indices in view. Its own rect is the viewport; the
 /// cells lie one after another along the scroll direction (top to bottom, or left to right), each as long

@@ -20,19 +20,23 @@ out vec4 fragColor;
 #ifndef NO_NUMBERS
 float NumberCoverage(vec2 uv, vec2 du, vec2 dv, float number) {
     if (number < -0.5) return 0.0;
-    int n = int(number + 0.5);
-    int count = n >= 100 ? 3 : (n >= 10 ? 2 : 1);
-    float h = count == 1 ? 0.62 : (count == 2 ? 0.56 : 0.42);
+    // Float arithmetic throughout: integer division is slow on every pixel of a software rasteriser.
+    float n = floor(number + 0.5);
+    float count = n >= 100.0 ? 3.0 : (n >= 10.0 ? 2.0 : 1.0);
+    float h = count < 1.5 ? 0.62 : (count < 2.5 ? 0.56 : 0.42);
     float w = h * uDigitCellAspect;
-    vec2 local = (uv - vec2(0.5 - 0.5 * w * float(count), 0.5 - 0.5 * h)) / vec2(w, h);
-    if (local.x < 0.0 || local.y < 0.0 || local.x >= float(count) || local.y >= 1.0) return 0.0;
-    int slot = int(local.x);
-    int power = count - 1 - slot;
-    int divisor = power == 2 ? 100 : (power == 1 ? 10 : 1);
-    int digit = (n / divisor) % 10;
-    vec2 atlasUv = vec2((float(digit) + fract(local.x)) / 10.0, local.y);
+    vec2 local = (uv - vec2(0.5 - 0.5 * w * count, 0.5 - 0.5 * h)) / vec2(w, h);
+    if (local.x < 0.0 || local.y < 0.0 || local.x >= count || local.y >= 1.0) return 0.0;
+    float power = count - 1.0 - floor(local.x);
+    float divisor = power > 1.5 ? 100.0 : (power > 0.5 ? 10.0 : 1.0);
+    float digit = mod(floor(n / divisor), 10.0);
+    vec2 atlasUv = vec2((digit + fract(local.x)) / 10.0, local.y);
     vec2 scale = vec2(1.0 / (10.0 * w), 1.0 / h);
-    return textureGrad(uDigits, atlasUv, du * scale, dv * scale).r;
+    // One level, the one whose texels match the pixels along the steeper direction (as a gradient lookup
+    // would choose): a single bilinear read costs a software rasteriser a fraction of a filtered one.
+    vec2 texels = vec2(textureSize(uDigits, 0));
+    float footprint = max(length(du * scale * texels), length(dv * scale * texels));
+    return textureLod(uDigits, atlasUv, floor(log2(max(footprint, 1.0)) + 0.5)).r;
 }
 #endif
 

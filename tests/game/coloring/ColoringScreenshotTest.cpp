@@ -1,58 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
-#include "app/Desktop.h"
 #include "game/coloring/ColoringPlayViewModel.h"
-#include "platform/base/Files.h"
-#include "platform/render/Image.h"
 #include "tests/game/coloring/ColoringScreenFixture.h"
-#include "tests/platform/render/RenderFixture.h"
-#include "tools/contentpack/VoxFile.h"
+#include "tests/game/coloring/ColoringScreenshots.h"
 
 namespace ColoringTests {
 namespace {
 
-constexpr int Width = 360;
-constexpr int Height = 640;
-
 /// The colouring screen drawn by the desktop front end offscreen, on a sample model, with the built font.
 class ColoringScreenshotTest : public ColoringScreenTest {
 protected:
-    ColoringScreenshotTest() {
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
-        std::filesystem::copy(
-            TestSupport::BuildDir() / "app" / "resources" / "Fonts", Resources() / "Fonts",
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        App::Options options;
-        options.offscreen = true;
-        options.width = Width;
-        options.height = Height;
-        desktop = std::make_unique<App::Desktop>(options);
-        EXPECT_TRUE(desktop->Open());
-    }
-    ~ColoringScreenshotTest() override { desktop.reset(); }
-
     std::shared_ptr<Content::GameData::ColoringObjectGameData> Duck() {
-        std::string error;
-        auto bytes = Base::Files::ReadAll(TestSupport::SourceDir() / "content/models/Duck.vox", &error);
-        EXPECT_TRUE(bytes) << error;
-        auto model = bytes ? ContentPack::VoxFile::Read(*bytes, error) : std::nullopt;
-        EXPECT_TRUE(model) << error;
+        auto model = ColoringScreenshots::Duck();
         // One healing message, so the picture is always the same.
         return model ? AddObject(*model, "Duck", ObjectId, 4, 4) : nullptr;
     }
 
-    ::testing::AssertionResult LooksLike(const char* name) {
-        Render::Image picture = Render::Image::ReadFramebuffer(0, 0, Width, Height);
-        return RenderTests::MatchesReferenceIn(TestSupport::SourceDir() / "tests/game/coloring/references",
-                                               picture, name);
-    }
+    ::testing::AssertionResult LooksLike(const char* name) const { return screenshots.LooksLike(name); }
 
-    std::unique_ptr<App::Desktop> desktop;
+    ColoringScreenshots screenshots{Resources()};
 };
 
 TEST_F(ColoringScreenshotTest, PlayViewShowsTheNumbersOfTheSelectedColourAtTheReadingZoom) {

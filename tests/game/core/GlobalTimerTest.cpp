@@ -13,8 +13,8 @@
 #include "platform/engine/Time.h"
 #include "platform/storage/SaveFacility.h"
 #include "tests/game/core/DateTimePrinter.h"
-#include "tests/game/core/SntpTestServer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SntpTestServer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/base/Clock.h"
 #include "tests/game/core/DateTimePrinter.h"
-#include "tests/game/core/SntpTestServer.h"
+#include "tests/support/SntpTestServer.h"
 
 namespace {
 

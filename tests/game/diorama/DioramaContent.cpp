@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/diorama/VoxelDioramaWorld.h"
+#include "game/ui/LocalizationResourceManager.h"
+#include "platform/base/Files.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -66,6 +68,16 @@ VoxelDioramaWorld* LoadSampleDiorama(int dioramaId, const std::function<void()>&
     }
     ADD_FAILURE() << "diorama " << dioramaId << " has no world";
     return nullptr;
+}
+
+void UseSampleDioramaMessages() {
+    std::string error;
+    auto messages = Base::Files::ReadAll(
+        TestSupport::SourceDir() / "content/tables/LocalizationTable/BrimlowDioramaStringTable.txt", &error);
+    EXPECT_TRUE(messages) << error;
+    if (messages)
+        LocalizationResourceManager::Instance()->UseLocalizationCSV(
+            std::string(messages->begin(), messages->end()));
 }
 
 }  // namespace DioramaTests

@@ -38,4 +38,8 @@ private:
 /// `tick` runs one frame.
 VoxelDioramaWorld* LoadSampleDiorama(int dioramaId, const std::function<void()>& tick);
 
+/// Imports the sample content's diorama message table (names and healing messages) into the localisation,
+/// as start-up does; a test failure when it cannot be read.
+void UseSampleDioramaMessages();
+
 }  // namespace DioramaTests

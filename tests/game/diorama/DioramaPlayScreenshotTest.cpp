@@ -8,8 +8,6 @@
 #include "game/diorama/DioramaNotColoredShader.h"
 #include "game/diorama/DioramaPlayCompleteView.h"
 #include "game/diorama/DioramaPlayCompleteViewModel.h"
-#include "game/ui/LocalizationResourceManager.h"
-#include "platform/base/Files.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/GlRenderer.h"
@@ -18,6 +16,7 @@
 #include "platform/render/Window.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RecyclingListView.h"
+#include "tests/game/diorama/DioramaContent.h"
 #include "tests/game/diorama/DioramaPlayFixture.h"
 #include "tests/platform/render/RenderFixture.h"
 
@@ -53,14 +52,7 @@ protected:
         EXPECT_TRUE(DioramaNotColoredShader::AddTo(renderer_->Shaders()));
         renderer_->SetCanvasPass(std::make_shared<Render::WidgetCanvasPass>());
         Engine::Loop::SetRenderer(renderer_);
-        std::string readError;
-        auto messages = Base::Files::ReadAll(
-            TestSupport::SourceDir() / "content/tables/LocalizationTable/BrimlowDioramaStringTable.txt",
-            &readError);
-        EXPECT_TRUE(messages) << readError;
-        if (messages)
-            LocalizationResourceManager::Instance()->UseLocalizationCSV(
-                std::string(messages->begin(), messages->end()));
+        DioramaTests::UseSampleDioramaMessages();
     }
     ~DioramaPlayScreenshotTest() override {
         Engine::Loop::SetRenderer(nullptr);

@@ -6,8 +6,6 @@
 #include "game/data/Table.h"
 #include "game/diorama/DioramaNotColoredShader.h"
 #include "game/diorama/VoxelDioramaWorld.h"
-#include "game/ui/LocalizationResourceManager.h"
-#include "platform/base/Files.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -69,14 +67,7 @@ protected:
         client = Content::Game::BrimlowGameClient::Instance();
         client->Initialize();
         client->GameDataService()->AddDioramaGameDatasFromTable(Table::DioramaTable);
-        std::string error;
-        auto messages = Base::Files::ReadAll(
-            TestSupport::SourceDir() / "content/tables/LocalizationTable/BrimlowDioramaStringTable.txt",
-            &error);
-        EXPECT_TRUE(messages) << error;
-        if (messages)
-            LocalizationResourceManager::Instance()->UseLocalizationCSV(
-                std::string(messages->begin(), messages->end()));
+        UseSampleDioramaMessages();
     }
     ~DioramaCompletionRenderTest() override {
         Mvvm::ApplicationContext::GetApplicationContext().GetContainer().Clear();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
@@ -78,7 +81,7 @@ TEST_F(MeshUploadTest, NewColoursReuploadTheColoursAloneOncePerFrame) {
     Tick();
     EXPECT_EQ(Frame().geometryUploads, 0);
     EXPECT_EQ(Frame().colorUploads, 1);
-    EXPECT_EQ(Frame().bytes, colors.size() * sizeof(Engine::Color));
+    EXPECT_EQ(Frame().bytes, colors.size() * 4) << "a byte per channel";
     Tick();
     EXPECT_EQ(Frame().colorUploads, 0);
 }
@@ -282,6 +285,85 @@ TEST_F(MirroredModelTest, MirroredModelShowsItsOutsideFaces) {
     const float light = Render::GlRenderer::Ambient -
                         Render::GlRenderer::Diffuse * Render::GlRenderer::LightInCameraSpace().z;
     EXPECT_NEAR(RenderFrame().At(16, 16).r, 255.0f * light, 4.0f);
+}
+
+class MeshLayoutTest : public MeshUploadTest {};
+
+TEST_F(MeshLayoutTest, FacesWithCornerUvWholeNumbersAndAxisNormalsTravelPacked) {
+    // The two voxels: 10 faces of 4 vertices, 60 indices; packed geometry takes 20 bytes a vertex, the
+    // other 36, colours 4 either way.
+    const std::size_t vertices = mesh->VertexCount(), indices = mesh->Triangles().size();
+    MakeModel(mesh, material);
+    Tick();
+    EXPECT_EQ(Frame().bytes, vertices * 20 + indices * 2 + vertices * 4);
+
+    // A uv inside the face, a number that is not whole: the full layout, and the values as they were.
+    for (auto change : {0, 1}) {
+        auto other = std::make_shared<Engine::Mesh>();
+        CopyGeometry(*other, *mesh);
+        other->SetColors(mesh->Colors());
+        auto uv = other->Uv();
+        auto numbers = other->Numbers();
+        if (change == 0)
+            uv[1].x = 0.25f;
+        else
+            numbers[2] = 1.5f;
+        other->SetUv(uv);
+        other->SetNumbers(numbers);
+        auto* object = MakeModel(other, material);
+        Tick();
+        EXPECT_EQ(Frame().bytes, vertices * 36 + indices * 2 + vertices * 4) << change;
+        Engine::Object::Destroy(object);
+    }
+}
+
+TEST_F(MeshLayoutTest, EveryViewDrawsEachTriangleOnceFromNearToFar) {
+    // A row of voxels along each axis, seen from each octant: the view order holds every triangle of the
+    // clusters once, and each facing's clusters come nearest first.
+    VoxelMeshBuilder row({Engine::Color(0.5f, 0.5f, 0.5f, 1.0f)});
+    for (int i = 0; i < 60; ++i) {
+        row.Add(i, 0, 0, 0);
+        row.Add(0, i, 0, 0);
+        row.Add(0, 0, i, 0);
+    }
+    auto shared = row.Build([](const auto&) { return State::Coloured; });
+    Render::MeshCache cache;
+    const Render::MeshCache::GpuMesh* gpu = cache.Prepare(shared);
+    ASSERT_TRUE(gpu);
+    Render::MeshCache::Bind(*gpu);
+    auto signature = [](const Render::MeshCache::GpuMesh::Cluster& c) {
+        return std::make_tuple(c.group, c.count, c.lo.x, c.lo.y, c.lo.z, c.hi.x, c.hi.y, c.hi.z);
+    };
+    std::vector<decltype(signature(gpu->clusters[0]))> base;
+    for (const auto& c : gpu->clusters)
+        base.push_back(signature(c));
+    std::sort(base.begin(), base.end());
+    for (int order = 0; order < Render::MeshCache::OrderCount; ++order) {
+        Render::MeshCache::View view;
+        view.orthographic = true;
+        view.direction =
+            Engine::Vector3(order & 1 ? -1.0f : 1.0f, order & 2 ? -1.0f : 1.0f, order & 4 ? -1.0f : 1.0f);
+        ASSERT_EQ(Render::MeshCache::OrderFor(view), order);
+        const auto& clusters = Render::MeshCache::ViewOrder(*gpu, view);
+        std::vector<decltype(signature(gpu->clusters[0]))> seen;
+        GLsizei next = order * gpu->indexCount;
+        for (std::size_t k = 0; k < clusters.size(); ++k) {
+            seen.push_back(signature(clusters[k]));
+            EXPECT_EQ(clusters[k].first, next) << "the order's clusters lie side by side in its own range";
+            next += clusters[k].count;
+            if (k > 0 && clusters[k].group == clusters[k - 1].group) {
+                // Cells go nearest first; a cluster's box is within its cell (24 units).
+                const Engine::Vector3 a = (clusters[k - 1].lo + clusters[k - 1].hi) * 0.5f;
+                const Engine::Vector3 b = (clusters[k].lo + clusters[k].hi) * 0.5f;
+                EXPECT_LE(Engine::Vector3::Dot(a, view.direction),
+                          Engine::Vector3::Dot(b, view.direction) + 24.0f)
+                    << "order " << order << " cluster " << k;
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, base) << "order " << order;
+        EXPECT_EQ(next, (order + 1) * gpu->indexCount);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/game/core/SntpTestServer.h"
+#include "tests/support/SntpTestServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,5 @@
+#include "game/coloring/DioramaThumbSpriteConverter.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+REGISTER_COMPONENT(DioramaThumbSpriteConverter)
