@@ -118,6 +118,17 @@ int Player::UncolouredCount() {
     return count;
 }
 
+std::set<Player::GridPoint> Player::ColouredVoxels() {
+    std::set<GridPoint> coloured;
+    if (VoxelColoringObject* model = Model()) {
+        for (const Voxel& voxel : model->GetVoxelColoringStructure()->voxels) {
+            if (model->IsColoredVoxel(voxel))
+                coloured.insert({voxel.x, voxel.y, voxel.z});
+        }
+    }
+    return coloured;
+}
+
 bool Player::SelectColour(int paletteIndex) {
     const std::string number = std::to_string(paletteIndex + 1);
     auto cell = game_.Find(

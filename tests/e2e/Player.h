@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
     /// The uncoloured voxels of a palette colour (every colour when -1) the screen shows now.
     std::vector<const VoxelColoringObject::Voxel*> VisibleUncoloured(int paletteIndex = -1) const;
     static int UncolouredCount();
+    using GridPoint = std::array<int, 3>;
+    /// Where the coloured voxels of the model lie in its grid.
+    static std::set<GridPoint> ColouredVoxels();
     /// Taps the palette cell numbered `paletteIndex + 1`.
     bool SelectColour(int paletteIndex);
     /// One stroke through the uncoloured voxels of the colour in view (at most `maxVoxels` of them); gives
