@@ -206,4 +206,18 @@ void GameDriver::Stroke(const std::vector<Engine::Vector2>& path) {
     Frames(1);
 }
 
+void GameDriver::Background() {
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&event);
+    Frames(1);
+}
+
+void GameDriver::Foreground() {
+    SDL_Event event{};
+    event.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&event);
+    Frames(1);
+}
+
 }  // namespace EndToEnd

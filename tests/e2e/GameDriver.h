@@ -81,6 +81,10 @@ public:
     /// A finger pressed at the first point, moved through the others a frame each, lifted at the last.
     void Stroke(const std::vector<Engine::Vector2>& path);
 
+    /// The system sends the game to the background (its pause hooks run) and, with `Foreground`, back.
+    void Background();
+    void Foreground();
+
     int Width() const { return setup_.width; }
     int Height() const { return setup_.height; }
 

@@ -18,7 +18,11 @@ protected:
     ~PlayThroughFixture() override;
 
     std::unique_ptr<GameDriver> Launch(std::vector<std::string> settings = {});
-    std::filesystem::path DataDir() const { return dataDir.Path() / "player"; }
+    /// The player's data directory: "player" in the test's own, unless a test gives another.
+    std::filesystem::path DataDir() const {
+        return playerDir.empty() ? dataDir.Path() / "player" : playerDir;
+    }
+    std::filesystem::path playerDir;
     /// The content server's base address, as "BaseCdnUri" names it.
     std::string ContentAddress() const { return server.BaseUrl() + "/Brimlow"; }
 
