@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -28,10 +29,19 @@ ChildGame::ChildGame(const std::string& test, const std::vector<std::string>& en
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string filter = "--gtest_filter=" + test;
     std::vector<std::string> args = {program, filter, "--gtest_also_run_disabled_tests"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    env.insert(env.end(), environment.begin(), environment.end());
+    // The given settings replace the same names from this process's environment.
+    std::vector<std::string> env = environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const std::string_view name = entry.substr(0, entry.find('='));
+        const bool replaced =
+            std::any_of(environment.begin(), environment.end(), [&](const std::string& given) {
+                return given.size() > name.size() && given.compare(0, name.size(), name) == 0 &&
+                       given[name.size()] == '=';
+            });
+        if (!replaced)
+            env.emplace_back(entry);
+    }
     std::vector<char*> argv, envp;
     for (auto& a : args)
         argv.push_back(a.data());

@@ -45,7 +45,7 @@ GameDriver::GameDriver(const Setup& setup, std::shared_ptr<Base::ManualTimeSourc
     Touch::Fingers::Reset();
     Engine::Settings::Reload();
     App::Options options;
-    options.offscreen = true;
+    options.offscreen = setup.offscreen;
     options.width = setup.width;
     options.height = setup.height;
     options.dataDir = setup.dataDir.string();

@@ -44,6 +44,8 @@ public:
         int timePort = 0;
         /// Further "KEY=VALUE" settings, as --set gives them.
         std::vector<std::string> settings;
+        /// False for a real window on the display SDL's video driver picks.
+        bool offscreen = true;
         int width = 540;
         int height = 960;
     };

@@ -17,7 +17,7 @@ protected:
     PlayThroughFixture();
     ~PlayThroughFixture() override;
 
-    std::unique_ptr<GameDriver> Launch(std::vector<std::string> settings = {});
+    std::unique_ptr<GameDriver> Launch(std::vector<std::string> settings = {}, bool offscreen = true);
     /// The player's data directory: "player" in the test's own, unless a test gives another.
     std::filesystem::path DataDir() const {
         return playerDir.empty() ? dataDir.Path() / "player" : playerDir;
