@@ -81,6 +81,7 @@ void GameDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         clock_->AdvanceMicroseconds(static_cast<std::int64_t>(std::llround(FrameStep * 1e6)));
         desktop_->Frame(FrameStep);
+        ++frames_;
     }
 }
 
@@ -98,6 +99,7 @@ bool GameDriver::RunUntil(const std::function<bool()>& done, double seconds, int
 
 bool GameDriver::Screenshot(const std::filesystem::path& file) {
     clock_->AdvanceMicroseconds(static_cast<std::int64_t>(std::llround(FrameStep * 1e6)));
+    ++frames_;
     return desktop_->Frame(FrameStep, file.string());
 }
 

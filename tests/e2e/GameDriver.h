@@ -61,6 +61,8 @@ public:
 
     static constexpr float FrameStep = 1.0f / 60.0f;
     void Frames(int count = 1);
+    /// Frames run since the launch.
+    long FrameCount() const { return frames_; }
     /// Runs frames until `done` holds; false after `seconds` of real time or `maxFrames` frames.
     bool RunUntil(const std::function<bool()>& done, double seconds = 60.0, int maxFrames = 20000);
     /// Writes a PNG of the next frame.
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<App::Desktop> desktop_;
     bool running_ = false;
     long long fingerId_ = 100;
+    long frames_ = 0;
 };
 
 }  // namespace EndToEnd

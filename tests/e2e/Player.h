@@ -30,6 +30,10 @@ public:
     bool Shows(const std::string& name) const { return game_.FindNamed(name).has_value(); }
     bool WaitFor(const std::string& name, double seconds = 30.0);
 
+    /// On a first start, plays the tutorial as the play-through does (its object coloured with the palette,
+    /// the bomb for what a finger cannot reach, its completion) to the lobby; false where a step fails.
+    bool PlayTutorialToLobby();
+
     /// Pages through a shown item or colouring tooltip to its last page and closes it there.
     bool FinishTooltip();
 
