@@ -22,6 +22,8 @@ namespace {
 constexpr double CoverFadeSeconds = 0.25;
 /// The diorama play screen waits that long for the screen to settle before the cover lifts.
 constexpr double DioramaSettleSeconds = 0.33;
+/// The launch state keeps its splash that long after it exits, before the first screen's cover lifts.
+constexpr double SplashSeconds = 2.0;
 constexpr int Visits = 10;
 /// How far the memory may move between the fifth and the tenth visit: the allocator's slack, not a leak.
 constexpr double GrowthToleranceMegabytes = 8.0;
