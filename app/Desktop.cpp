@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/KeyMap.h"
+#include "app/SystemUrlOpener.h"
 #include "game/coloring/voxel/VoxelChunkShader.h"
 #include "game/diorama/DioramaNotColoredShader.h"
 #include "platform/base/Clock.h"
@@ -28,6 +29,7 @@ Desktop::Desktop(const Options& options) : options_(options) {}
 
 Desktop::~Desktop() {
     Engine::Loop::SetRenderer(nullptr);
+    Engine::Application::SetUrlOpener({});
     renderer_.reset();
     window_.reset();
 }
@@ -60,6 +62,9 @@ bool Desktop::Open() {
     }
     renderer_->SetCanvasPass(std::make_shared<Render::WidgetCanvasPass>());
     Engine::Loop::SetRenderer(renderer_);
+    // Offscreen runs are tests and pictures: pages they open stay in the log.
+    if (!window_->IsOffscreen())
+        Engine::Application::SetUrlOpener(&OpenWithSystem);
     Touch::Fingers::Install();
     Touch::Fingers::SetOverUiTest(&Widgets::EventSystem::IsPointerOverUI);
     if (float dpi = window_->Dpi(); dpi > 0.0f)
@@ -230,17 +235,28 @@ void Desktop::HandleTouch(const SDL_Event& event) {
     }
 }
 
-bool Desktop::WriteScreenshot() {
+bool Desktop::WriteScreenshot(const std::string& path) {
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
     Render::Image image = Render::Image::ReadFramebuffer(0, 0, w, h);
-    auto status = image.WritePng(options_.screenshot);
+    auto status = image.WritePng(path);
     if (!status) {
         Base::Log::Error("Cannot write the screenshot: " + status.Message());
         return false;
     }
-    Base::Log::Info("Screenshot written to " + options_.screenshot);
+    Base::Log::Info("Screenshot written to " + path);
     return true;
+}
+
+bool Desktop::Frame(float dt, const std::string& screenshot) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+    Engine::Loop::Tick(dt);
+    // The back buffer holds the frame until the swap.
+    const bool written = screenshot.empty() || WriteScreenshot(screenshot);
+    window_->Swap();
+    return written;
 }
 
 int Desktop::Run(const std::function<bool()>& stopRequested) {
@@ -263,7 +279,7 @@ int Desktop::Run(const std::function<bool()>& stopRequested) {
         last = now;
         // The back buffer holds the frame until the swap.
         if (Engine::Loop::HasQuit() && !options_.screenshot.empty()) {
-            screenshotWritten = WriteScreenshot();
+            screenshotWritten = WriteScreenshot(options_.screenshot);
             screenshotFailed = !screenshotWritten;
         }
         window_->Swap();

@@ -36,6 +36,11 @@ public:
     /// of the last frame when one was asked for. Returns the process exit code.
     int Run(const std::function<bool()>& stopRequested = {});
 
+    /// One frame of `dt` seconds: the platform events, the engine's frame, the screenshot of that frame when
+    /// a path is given (false when it could not be written), the swap. `Run` paces its frames at the
+    /// display's rate; tests that run the whole game step these at a fixed rate.
+    bool Frame(float dt, const std::string& screenshot = {});
+
     /// One platform event (public for the front end's own tests).
     void Handle(const SDL_Event& event);
 
@@ -44,7 +49,7 @@ private:
     void UpdateScreenSize();
     void SetPaused(bool focusLost, bool minimised);
     void HandleTouch(const SDL_Event& event);
-    bool WriteScreenshot();
+    bool WriteScreenshot(const std::string& path);
 
     Options options_;
     std::unique_ptr<Render::Window> window_;

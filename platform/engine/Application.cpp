@@ -15,6 +15,8 @@ void Application::Quit() {
 void Application::OpenURL(std::string_view url) {
     Base::Log::Info("OpenURL: " + std::string(url));
     openedUrls_.emplace_back(url);
+    if (urlOpener_)
+        urlOpener_(url);
 }
 
 int Application::ProcessorCount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,11 @@ public:
     static void Quit();
     static bool IsQuitRequested() { return quitRequested_; }
 
-    /// Opens an address. On the desktop it is logged and recorded (OpenedUrls), never handed to a browser.
+    /// Hands an address to the system (a browser, a mail program): logged and recorded (OpenedUrls), then
+    /// given to the opener the front end installed; without one (offscreen, tests) nothing opens.
     static void OpenURL(std::string_view url);
+    using UrlOpener = std::function<void(std::string_view url)>;
+    static void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     static const std::vector<std::string>& OpenedUrls() { return openedUrls_; }
 
     static const std::string& Version() { return version_; }
@@ -46,6 +50,7 @@ private:
     friend class Loop;
     static inline bool quitRequested_ = false;
     static inline std::vector<std::string> openedUrls_;
+    static inline UrlOpener urlOpener_;
     static inline std::string version_ = "1.0.0";
     static inline std::string identifier_ = "com.brimlow.game";
     static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
