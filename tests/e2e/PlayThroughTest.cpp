@@ -90,14 +90,14 @@ TEST_F(PlayThroughTest, TheFirstRunPlaysTheTutorialToTheLobbyAndTheNextRunRememb
         // The object comes to life; that ends the tutorial and opens the way to the lobby.
         ASSERT_TRUE(player.WaitFor("DioramaPlayMainView/BackButton", 60.0)) << game->Describe();
         EXPECT_FALSE(player.Shows("CompleteNoticeButton(Clone)"));
-        EXPECT_TRUE(game->FindText("1/2"));
+        EXPECT_TRUE(game->FindText("1/3"));
         game->Frames(60);
         ASSERT_TRUE(player.TapNamed("DioramaPlayMainView/BackButton"));
         ASSERT_TRUE(player.WaitFor("LobbyWindow/ThemeView/Header")) << game->Describe();
         game->Frames(60);
         auto count = TutorialDioramaCount(*game);
         ASSERT_TRUE(count) << game->Describe();
-        EXPECT_EQ(count->text, "<color=#7178d7ff>1</color>/2");
+        EXPECT_EQ(count->text, "<color=#7178d7ff>1</color>/3");
     }
 
     // The next start goes straight to the lobby, which still counts the finished object.
@@ -108,7 +108,7 @@ TEST_F(PlayThroughTest, TheFirstRunPlaysTheTutorialToTheLobbyAndTheNextRunRememb
     game->Frames(60);
     auto count = TutorialDioramaCount(*game);
     ASSERT_TRUE(count) << game->Describe();
-    EXPECT_EQ(count->text, "<color=#7178d7ff>1</color>/2");
+    EXPECT_EQ(count->text, "<color=#7178d7ff>1</color>/3");
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include "tools/contentpack/ContentPacker.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,7 +10,6 @@
 #include "game/data/ColoringObjectTable.h"
 #include "game/data/DioramaTable.h"
 #include "game/data/TableDataManager.h"
-#include "game/data/TableReader.h"
 #include "game/data/TutorialGameData.h"
 #include "game/startup/PatchInfo.h"
 #include "game/startup/PatchManager.h"
@@ -28,8 +24,10 @@
 #include "tools/contentpack/ChunkMeshBuilder.h"
 #include "tools/contentpack/ColoringObjectTemplateWriter.h"
 #include "tools/contentpack/ManifestWriter.h"
+#include "tools/contentpack/ScratchFolder.h"
 #include "tools/contentpack/SpriteAtlasPacker.h"
 #include "tools/contentpack/TableCompiler.h"
+#include "tools/contentpack/TableRows.h"
 #include "tools/contentpack/VoxFile.h"
 
 namespace ContentPack {
@@ -48,28 +46,6 @@ std::string Lower(std::string text) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
-
-/// A scratch folder for generated assets, removed with everything in it.
-class Scratch {
-public:
-    Scratch() {
-        static std::atomic<unsigned> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("contentpack-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 struct PlannedBundle {
     std::string name;
@@ -150,23 +126,6 @@ Base::Result<std::vector<BundleAsset>> FolderAssets(const fs::path& folder, cons
         return Status::Fail("cannot list " + folder.string() + ": " + ec.message());
     std::sort(assets.begin(), assets.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
     return assets;
-}
-
-template <class Row>
-Base::Result<std::vector<Row>> ReadRows(const CompiledTable& table) {
-    std::vector<Row> rows;
-    TableReader reader(table.bytes);
-    try {
-        while (reader.Position() < reader.Length()) {
-            Row row;
-            if (!row.Read(reader))
-                break;
-            rows.push_back(std::move(row));
-        }
-    } catch (const std::exception& e) {
-        return Status::Fail(table.name + " cannot be read back: " + e.what());
-    }
-    return rows;
 }
 
 /// The folder of an asset path ("a/b/c.json" gives "a/b"), or empty.
@@ -322,7 +281,7 @@ Status PlanTableBundle(const Sources& sources, Plan& plan) {
 }
 
 Status PlanColoringObjects(const ContentPacker::Options& options, const Sources& sources,
-                           const Scratch& scratch, Plan& plan) {
+                           const ScratchFolder& scratch, Plan& plan) {
     std::set<std::string> bundles;
     for (const ColoringObjectTable& object : sources.objects) {
         const DioramaTable* diorama = FindDiorama(sources, object.DioramaId);
@@ -411,8 +370,9 @@ std::map<std::string, std::set<std::string>> ThumbnailSprites(const Sources& sou
 
 /// Packs each thumbnail atlas into the bundle named after its folder; none at all is allowed (they are left
 /// out), some but not all is not.
-Status PlanThumbnails(const ContentPacker::Options& options, const Sources& sources, const Scratch& scratch,
-                      Plan& plan, ContentPacker::Report& report, bool& thumbnailsBuilt) {
+Status PlanThumbnails(const ContentPacker::Options& options, const Sources& sources,
+                      const ScratchFolder& scratch, Plan& plan, ContentPacker::Report& report,
+                      bool& thumbnailsBuilt) {
     std::map<std::string, std::set<std::string>> atlases = ThumbnailSprites(sources);
     std::error_code ec;
     std::vector<std::string> missing;
@@ -531,7 +491,7 @@ Base::Status ContentPacker::Pack(const Options& given, Report* reportOut) {
     if (Status checked = CheckRows(sources); !checked)
         return checked;
 
-    Scratch scratch;
+    ScratchFolder scratch;
     Plan plan;
     bool scenesBuilt = false;
     bool thumbnailsBuilt = false;

@@ -11,7 +11,8 @@ int Run(const std::vector<std::string>& args) {
     ContentPacker::Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--content" || a == "--tree" || a == "--shipped" || a == "--app-version") &&
+        if ((a == "--content" || a == "--tree" || a == "--shipped" || a == "--thumbnails" ||
+             a == "--app-version") &&
             i + 1 < args.size()) {
             std::string value = args[++i];
             if (a == "--content")

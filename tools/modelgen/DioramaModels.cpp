@@ -442,7 +442,9 @@ std::vector<DioramaModel> DioramaModels() {
     // The colouring objects, as the diorama shows them finished. The oak is big: halved, it keeps its
     // shape at a sixth of the mesh.
     const std::pair<int, const char*> objects[] = {
-        {100033, "Cube4"}, {100034, "House"}, {100034, "Checkerboard"}, {100035, "Duck"}, {100035, "Bowl"}};
+        {100033, "Cube4"},   {100033, "Mushroom"}, {100034, "House"}, {100034, "Checkerboard"},
+        {100034, "Lantern"}, {100034, "Cart"},     {100035, "Duck"},  {100035, "Bowl"},
+        {100035, "Boat"},    {100035, "Frog"}};
     for (const auto& [id, name] : objects)
         add(id, name, SampleModelNamed(name), 0.1f);
     add(100033, "Oak", DioramaMeshBuilder::Downsample(SampleModelNamed("Oak"), 2), 0.2f);

@@ -53,7 +53,7 @@ TEST_F(SampleModelsTest, SampleModelsSetUpColourAndRestore) {
         Engine::Object::Destroy(again->GetGameObject());
         Tick();
     }
-    ASSERT_EQ(seen.size(), 6u);
+    ASSERT_EQ(seen.size(), 11u);
     EXPECT_EQ(seen["Cube4"].first, 56u);  // the centre 2 x 2 x 2 is hidden
     EXPECT_EQ(seen["Checkerboard"].second, 2);
     EXPECT_GE(seen["Oak"].first, 50000u);

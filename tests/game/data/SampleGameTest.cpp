@@ -90,7 +90,7 @@ TEST_F(SampleGameTest, ANewGameIsSavedLoadedBackEqualAndADamagedSaveFallsBackToI
     EXPECT_EQ(game->GetThemeCount(), 2);
     EXPECT_EQ(
         game->GetColoringObjectCountInDiorama(Content::GameData::TutorialGameData::TutorialTargetDioramaId),
-        2);
+        3);
     auto tutorialObject =
         game->GetColoringObjectGameData(Content::GameData::TutorialGameData::TutorialTargetColoringObjectId);
     ASSERT_TRUE(tutorialObject);

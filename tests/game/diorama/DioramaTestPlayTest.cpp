@@ -78,7 +78,7 @@ TEST_F(DioramaTestPlayTest, TheTutorialDioramaOpensWithTheSampleTablesAndModels)
     const auto& viewModel = Window()->ViewModel();
     ASSERT_TRUE(viewModel->TargetVoxelDioramaWorld());
     EXPECT_EQ(viewModel->TargetVoxelDioramaWorld()->DioramaId(), 100033);
-    EXPECT_EQ(viewModel->DioramaPlayMainViewModel()->ColoringObjectCountText(), "0/2");
+    EXPECT_EQ(viewModel->DioramaPlayMainViewModel()->ColoringObjectCountText(), "0/3");
     // Each object colours its sample model, as its template would.
     auto cube = client->GameDataService()->GetColoringObjectGameData(103301);
     ASSERT_TRUE(cube);

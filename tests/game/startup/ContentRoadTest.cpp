@@ -64,7 +64,7 @@ protected:
 
     void ExpectSampleContentLoads() {
         EXPECT_EQ(Table::DioramaTable.Count(), 3u);
-        EXPECT_EQ(Table::ColoringObjectTable.Count(), 6u);
+        EXPECT_EQ(Table::ColoringObjectTable.Count(), 11u);
         EXPECT_EQ(Table::ItemTable.Count(), 3u);
         auto terms = Load<Engine::TextAsset>(
             "DynamicAssets/Bundle000_Table/LocalizationTable/BrimlowDioramaStringTable.txt");

@@ -84,7 +84,7 @@ TEST_F(StartupSequenceTest, FirstLaunchLoadsEverythingInOrderAndOpensTheTutorial
     EXPECT_EQ(sent, funnel);
     EXPECT_TRUE(log.Contains(Base::LogLevel::Info,
                              "Tables loaded: PlayerTable 1, ItemTable 3, ThemeTable 2, DioramaTable 3, "
-                             "ColoringObjectTable 6, PR 0 rows"));
+                             "ColoringObjectTable 11, PR 0 rows"));
 
     // The tutorial diorama, and a new game that was saved nowhere yet.
     auto* dioramaState = client->StateMachine()->GetState<DioramaPlayGameState>();

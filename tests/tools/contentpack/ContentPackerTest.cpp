@@ -169,8 +169,8 @@ TEST_F(ContentPackerTest, ThumbnailAtlasesGoIntoTheBundleOfTheirFolder) {
     auto atlas = Engine::Assets::Load<Engine::SpriteAtlas>(
         bundle.Value(), "DynamicAssets/Bundle100034_ColoringObject/Thumbs", &error);
     ASSERT_TRUE(atlas) << error;
-    EXPECT_TRUE(atlas->GetSprite("House_complete"));
-    EXPECT_TRUE(atlas->GetSprite("Checkerboard_incomplete"));
+    EXPECT_TRUE(atlas->GetSprite("Tmb_House_C"));
+    EXPECT_TRUE(atlas->GetSprite("Tmb_Checkerboard_NC"));
 }
 
 TEST_F(ContentPackerTest, PackingTwiceGivesTheSameBytesAndDropsStaleFiles) {
@@ -222,7 +222,11 @@ TEST_F(ContentPackerTest, RefusesBadContentBeforeWritingAnything) {
          "Pine.vox"},
         {"a template in two bundles",
          [](SampleContent& t) {
-             t.objects[2]["ObjectTemplateFilePath"] = t.objects[0]["ObjectTemplateFilePath"];
+             for (auto& row : t.objects)
+                 if (row["DioramaId"] != t.objects[0]["DioramaId"]) {
+                     row["ObjectTemplateFilePath"] = t.objects[0]["ObjectTemplateFilePath"];
+                     break;
+                 }
          },
          "is in the bundles"},
         {"some scenes but not all",
@@ -257,9 +261,8 @@ TEST_F(ContentPackerTest, RefusesBadContentBeforeWritingAnything) {
              std::filesystem::remove_all(t.thumbnails / "DynamicAssets/Bundle100035_ColoringObject");
          },
          "the thumbnail atlas 'DynamicAssets/Bundle100035_ColoringObject/Thumbs' has no folder"},
-        {"a thumbnail sprite without its picture",
-         [](SampleContent& t) { t.AddThumbnails("Oak_incomplete"); },
-         "has no picture of the sprite 'Oak_incomplete'"},
+        {"a thumbnail sprite without its picture", [](SampleContent& t) { t.AddThumbnails("Tmb_Oak_NC"); },
+         "has no picture of the sprite 'Tmb_Oak_NC'"},
         {"message table without a header",
          [](SampleContent& t) {
              Base::Files::WriteAtomic(t.content / "tables/LocalizationTable/BrimlowDioramaStringTable.txt",

@@ -78,7 +78,7 @@ TEST_F(TableCompilerTest, SampleTablesBuildAndLoadIntoTheGame) {
         if (entry.path().extension() == ".vox")
             models.insert(entry.path().stem().string());
     }
-    ASSERT_EQ(models.size(), 6u);
+    ASSERT_EQ(models.size(), 11u);
     std::set<std::string> used;
     for (const auto& [id, row] : manager->GetColoringObjectTable()) {
         auto diorama = manager->GetDioramaTableRow(row->DioramaId);
