@@ -6,41 +6,16 @@
 
 #include <chrono>
 #include <filesystem>
-#include <string>
+#include <vector>
 
+#include "bench/SampleDiorama.h"
 #include "game/diorama/VoxelDioramaWorld.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Assets.h"
-#include "platform/engine/AsyncOperation.h"
-#include "platform/engine/Loop.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Template.h"
 
 namespace {
 
-constexpr int DioramaId = 100033;
-constexpr double LobbyWaitSeconds = 0.33;
-const std::string Prefix = "DynamicAssets/Bundle100033_Diorama/";
-
-std::filesystem::path Folder() {
-    return std::filesystem::path(BRIMLOW_SOURCE_DIR) / "content" / "dioramas" / std::to_string(DioramaId);
-}
-
-/// The folder under the bundle's asset paths.
-class BundleFolder : public Engine::DirectoryAssetSource {
-public:
-    BundleFolder() : DirectoryAssetSource(Folder(), "diorama folder") {}
-    bool Exists(std::string_view path) const override {
-        return path.starts_with(Prefix) && DirectoryAssetSource::Exists(path.substr(Prefix.size()));
-    }
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::string* error) const override {
-        if (!path.starts_with(Prefix))
-            return std::nullopt;
-        return DirectoryAssetSource::Read(path.substr(Prefix.size()), error);
-    }
-};
+using namespace SampleDiorama;
 
 double readNanos = 0.0;
 
@@ -71,16 +46,12 @@ void BM_LoadDioramaScene(benchmark::State& state) {
     for (auto _ : state) {
         Engine::Assets::ClearCache();
         const auto start = std::chrono::steady_clock::now();
-        auto scene = Engine::Assets::Load<Engine::Template>(source, Prefix + "Diorama100033.json");
-        if (!scene) {
+        frames = LoadScene(source);
+        if (frames < 0) {
             state.SkipWithError("the scene does not load");
             break;
         }
-        auto op =
-            Engine::SceneManager::LoadSceneAsync(scene, "Diorama100033", Engine::LoadSceneMode::Additive);
-        for (frames = 0; !op->IsDone() && frames < 100; ++frames)
-            Engine::Loop::Tick(1.0f / 60.0f);
-        Engine::Scene* loaded = Engine::SceneManager::GetSceneByName("Diorama100033");
+        Engine::Scene* loaded = Engine::SceneManager::GetSceneByName(SceneName);
         VoxelDioramaWorld* world = nullptr;
         for (Engine::GameObject* root :
              loaded ? loaded->GetRootGameObjects() : std::vector<Engine::GameObject*>{})
@@ -94,9 +65,7 @@ void BM_LoadDioramaScene(benchmark::State& state) {
         loadNanos +=
             std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        Engine::SceneManager::UnloadSceneAsync(loaded);
-        for (int i = 0; i < 3; ++i)
-            Engine::Loop::Tick(1.0f / 60.0f);
+        UnloadScene();
         state.ResumeTiming();
     }
     const double perLoad = loadNanos / static_cast<double>(state.iterations());

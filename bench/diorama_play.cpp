@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/SampleDiorama.h"
 #include "game/core/BrimlowGameClient.h"
 #include "game/data/ColoringObjectTable.h"
 #include "game/data/DioramaTable.h"
@@ -24,40 +24,16 @@
 #include "platform/base/Log.h"
 #include "platform/base/ResetRegistry.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Template.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasScaler.h"
 
 namespace {
 
-constexpr int DioramaId = 100033;
-constexpr double LobbyWaitSeconds = 0.33;
-constexpr float FrameStep = 1.0f / 60.0f;
-const std::string Prefix = "DynamicAssets/Bundle100033_Diorama/";
-const std::string ScenePath = Prefix + "Diorama100033.json";
-
-/// The diorama's folder under its bundle's asset paths.
-class BundleFolder : public Engine::DirectoryAssetSource {
-public:
-    BundleFolder()
-        : DirectoryAssetSource(
-              std::filesystem::path(BRIMLOW_SOURCE_DIR) / "content" / "dioramas" / std::to_string(DioramaId),
-              "diorama folder") {}
-    bool Exists(std::string_view path) const override {
-        return path.starts_with(Prefix) && DirectoryAssetSource::Exists(path.substr(Prefix.size()));
-    }
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::string* error) const override {
-        if (!path.starts_with(Prefix))
-            return std::nullopt;
-        return DirectoryAssetSource::Read(path.substr(Prefix.size()), error);
-    }
-};
+using namespace SampleDiorama;
 
 class Factory : public Content::Game::IBundleResourcesFactory {
 public:
@@ -104,21 +80,13 @@ void BM_EngineLoadsTheScene(benchmark::State& state) {
     for (auto _ : state) {
         Engine::Assets::ClearCache();
         const auto start = std::chrono::steady_clock::now();
-        auto scene = Engine::Assets::Load<Engine::Template>(source, ScenePath);
-        auto op = scene ? Engine::SceneManager::LoadSceneAsync(scene, "Diorama100033",
-                                                               Engine::LoadSceneMode::Additive)
-                        : nullptr;
-        if (!op) {
+        if (LoadScene(source) < 0) {
             state.SkipWithError("the scene does not load");
             break;
         }
-        for (int frames = 0; !op->IsDone() && frames < 100; ++frames)
-            Engine::Loop::Tick(FrameStep);
         total += Since(start);
         state.PauseTiming();
-        Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::GetSceneByName("Diorama100033"));
-        for (int i = 0; i < 3; ++i)
-            Engine::Loop::Tick(FrameStep);
+        UnloadScene();
         state.ResumeTiming();
     }
     sceneLoadNanos = total / static_cast<double>(state.iterations());

@@ -2,24 +2,16 @@
 
 #include <string>
 
-#include "platform/engine/Assets.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/ShaderDefinition.h"
 #include "platform/render/ShaderLibrary.h"
 
 Base::Status DioramaNotColoredShader::AddTo(Render::ShaderLibrary& library,
                                             const std::shared_ptr<Engine::AssetSource>& source) {
-    Render::ShaderDefinition d;
-    d.name = Name;
-    for (auto [path, text] :
-         {std::pair{VertexPath, &d.vertexSource}, std::pair{FragmentPath, &d.fragmentSource}}) {
-        std::string error;
-        auto asset = Engine::Assets::Load<Engine::TextAsset>(source, path, &error);
-        if (!asset)
-            return Base::Status::Fail("Shader " + std::string(Name) + " has no source " + path + ": " +
-                                      error);
-        *text = asset->Text();
-    }
+    auto read = Render::ShaderLibrary::ReadDefinition(Name, source, VertexPath, FragmentPath);
+    if (!read)
+        return read.GetStatus();
+    Render::ShaderDefinition d = std::move(read).Value();
     d.floats = {{BlendRateProperty, "uBlendRate", 0.0f}};
     d.colors = {{"_Color", "uColor"}};
     d.lighting = Render::Lighting::InShader;

@@ -87,7 +87,7 @@ std::string PatchManager::BaseCdnUri() const {
 void PatchManager::Initialize(PatchServerType type) {
     patchServerType = type;
     Engine::Debug::Log(std::string("PatchServerType : ") + ToString(type));
-    std::string base = BaseCdnUri() + "/" + GetPatchServerBaseRelativeURI();
+    std::string base = MarketUri();
     downloader.reset();
     downloaderFailure_ = nullptr;
     try {
@@ -104,6 +104,16 @@ void PatchManager::InstallContentRoad() {
         client->SetBundleResourcesFactory(std::make_shared<BrimlowBundleResourcesFactory>());
     if (auto tables = Content::TableDataManager::Instance())
         tables->SetTableAssetSource(std::make_shared<BundleTableAssetSource>());
+}
+
+std::string PatchManager::MarketUri() const {
+    return BaseCdnUri() + "/" + GetPatchServerBaseRelativeURI();
+}
+
+std::exception_ptr PatchManager::NoDownloaderFailure() const {
+    return downloaderFailure_ ? downloaderFailure_
+                              : std::make_exception_ptr(
+                                    std::runtime_error("PatchManager.Initialize has not made a downloader"));
 }
 
 std::string PatchManager::GetPatchServerBaseRelativeURI() const {
@@ -154,7 +164,7 @@ Base::Result<Net::Uri> PatchManager::GetBundleBaseUri() const {
     if (!version || !Bundles::SafePath::IsSafeSegment(*version))
         return Base::Status::Fail("the patch description has no usable manifest version for app version " +
                                   Engine::Application::Version());
-    std::string address = BaseCdnUri() + "/" + GetPatchServerBaseRelativeURI() + "/" + *version + "/";
+    std::string address = MarketUri() + "/" + *version + "/";
     auto uri = Net::Uri::Parse(address);
     if (!uri)
         return Base::Status::Fail("the bundle base address is not an address: " + uri.Message());
@@ -164,10 +174,7 @@ Base::Result<Net::Uri> PatchManager::GetBundleBaseUri() const {
 Engine::Routine PatchManager::DownloadPatchInfo(Promise promise) {
     promise.UpdateProgress(0.0f);
     if (!downloader) {
-        std::exception_ptr failure =
-            downloaderFailure_ ? downloaderFailure_
-                               : std::make_exception_ptr(
-                                     std::runtime_error("PatchManager.Initialize has not made a downloader"));
+        std::exception_ptr failure = NoDownloaderFailure();
         promise.SetException(failure);
         Engine::Debug::Log("Downloads PatchInfo failure.Error:" + Mvvm::Detail::DescribeError(failure));
         co_return;
@@ -230,13 +237,11 @@ Engine::Routine PatchManager::DownloadManifest(Promise promise) {
         co_return;
     }
     if (!downloader) {
-        promise.SetException(downloaderFailure_ ? downloaderFailure_
-                                                : std::make_exception_ptr(std::runtime_error(
-                                                      "PatchManager.Initialize has not made a downloader")));
+        promise.SetException(NoDownloaderFailure());
         co_return;
     }
     try {
-        downloader->SetBundleBaseUri(BaseCdnUri() + "/" + GetPatchServerBaseRelativeURI() + "/" + *version);
+        downloader->SetBundleBaseUri(MarketUri() + "/" + *version);
     } catch (...) {
         promise.SetException(std::current_exception());
         co_return;
@@ -283,9 +288,7 @@ Engine::Routine PatchManager::DownloadNecessaryBundles(Promise promise) {
         co_return;
     }
     if (!downloader) {
-        promise.SetException(downloaderFailure_ ? downloaderFailure_
-                                                : std::make_exception_ptr(std::runtime_error(
-                                                      "PatchManager.Initialize has not made a downloader")));
+        promise.SetException(NoDownloaderFailure());
         co_return;
     }
     IContentDownloader::DownloadListResult list = downloader->GetDownloadList(manifest);

@@ -106,6 +106,10 @@ private:
     /// Gives the manifest to the game client's bundle resource stack.
     void HandOverManifest() const;
     void InstallContentRoad();
+    /// `BaseCdnUri` "/" server directory "/" market directory: where the patch description lives.
+    std::string MarketUri() const;
+    /// Why there is no downloader: `Initialize`'s failure, or that it has not run.
+    std::exception_ptr NoDownloaderFailure() const;
 
     PatchServerType patchServerType = PatchServerType::Live;
     std::shared_ptr<IContentDownloader> downloader;

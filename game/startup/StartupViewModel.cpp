@@ -80,6 +80,14 @@ Engine::Routine NoPatchManager(Mvvm::ProgressResult<float> promise) {
     co_return;
 }
 
+/// The work of a download task: the patch manager's step, or a failure when the patch manager is gone.
+Engine::Routine RunPatchStep(Engine::Routine (Patch::PatchManager::*step)(Mvvm::ProgressResult<float>),
+                             Mvvm::ProgressResult<float> promise) {
+    auto patchManager = Patch::PatchManager::Instance();
+    return patchManager ? (patchManager.Get()->*step)(std::move(promise))
+                        : NoPatchManager(std::move(promise));
+}
+
 /// Makes one view model per window; the windows themselves are created by the sequence.
 template <class TViewModel>
 std::shared_ptr<Mvvm::ObservableObject> Make(Mvvm::Messenger* messenger) {
@@ -390,9 +398,7 @@ Engine::Routine StartupViewModel::ProcessPatchDownload() {
     co_await Engine::Inline(RunDownloadStep(
         "The patch description",
         [](Promise promise) {
-            auto patchManager = Patch::PatchManager::Instance();
-            return patchManager ? patchManager->DownloadPatchInfo(std::move(promise))
-                                : NoPatchManager(std::move(promise));
+            return RunPatchStep(&Patch::PatchManager::DownloadPatchInfo, std::move(promise));
         },
         false));
     auto patchManager = Patch::PatchManager::Instance();
@@ -414,9 +420,7 @@ Engine::Routine StartupViewModel::ProcessManifestDownload() {
         [self](Promise promise) -> Engine::Routine {
             // The patch text goes off after every run, the failed ones too.
             promise.OnCompleted([self](const Mvvm::AsyncResult<>&) { self->ShowPatchDescription(false); });
-            auto patchManager = Patch::PatchManager::Instance();
-            return patchManager ? patchManager->DownloadManifest(std::move(promise))
-                                : NoPatchManager(std::move(promise));
+            return RunPatchStep(&Patch::PatchManager::DownloadManifest, std::move(promise));
         },
         true));
 }
@@ -425,9 +429,7 @@ Engine::Routine StartupViewModel::ProcessNecessaryBundlesDownload() {
     co_await Engine::Inline(RunDownloadStep(
         "The table bundle",
         [](Promise promise) {
-            auto patchManager = Patch::PatchManager::Instance();
-            return patchManager ? patchManager->DownloadNecessaryBundles(std::move(promise))
-                                : NoPatchManager(std::move(promise));
+            return RunPatchStep(&Patch::PatchManager::DownloadNecessaryBundles, std::move(promise));
         },
         true));
 }

@@ -50,35 +50,18 @@ ParticleRenderer::ParticleRenderer(std::string_view glslVersionLine) {
         Base::Log::Error("The particle shader does not build: " + error);
         return;
     }
-    auto& gl = Gl();
-    gl.GenVertexArrays(1, &vertexArray_);
-    gl.GenBuffers(1, &buffer_);
-    gl.BindVertexArray(vertexArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, buffer_);
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, x)));
-    gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, u)));
-    gl.EnableVertexAttribArray(3);
-    gl.VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, r)));
-    gl.BindVertexArray(0);
+    vertexArray_.emplace(static_cast<GLsizei>(sizeof(Vertex)),
+                         std::initializer_list<VertexAttribute>{
+                             {0, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, x)},
+                             {2, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u)},
+                             {3, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, r)},
+                         });
 }
 
-ParticleRenderer::~ParticleRenderer() {
-    auto& gl = Gl();
-    if (!gl.DeleteBuffers)
-        return;
-    if (buffer_)
-        gl.DeleteBuffers(1, &buffer_);
-    if (vertexArray_)
-        gl.DeleteVertexArrays(1, &vertexArray_);
-}
+ParticleRenderer::~ParticleRenderer() = default;
 
 bool ParticleRenderer::IsValid() const {
-    return program_ && program_->IsValid();
+    return program_ && program_->IsValid() && vertexArray_;
 }
 
 int ParticleRenderer::Draw(const Engine::Matrix4x4& viewProjection, const Engine::Vector3& cameraRight,
@@ -119,11 +102,7 @@ int ParticleRenderer::Draw(const Engine::Matrix4x4& viewProjection, const Engine
     gl.Enable(GL_BLEND);
     // Added light; the screen's alpha stays as the 3-D pass left it.
     gl.BlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    gl.BindVertexArray(vertexArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, buffer_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                  vertices_.data(), GL_STREAM_DRAW);
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertexArray_->DrawTriangles(vertices_.data(), vertices_.size());
     gl.BindVertexArray(0);
     gl.Disable(GL_BLEND);
     gl.DepthMask(GL_TRUE);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/math/Math.h"
-#include "platform/render/Gl.h"
+#include "platform/render/StreamVertexArray.h"
 
 namespace Render {
 
@@ -35,8 +36,7 @@ private:
     };
 
     std::unique_ptr<ShaderProgram> program_;
-    GLuint vertexArray_ = 0;
-    GLuint buffer_ = 0;
+    std::optional<StreamVertexArray> vertexArray_;
     std::vector<Vertex> vertices_;  // kept from frame to frame for its storage
 };
 

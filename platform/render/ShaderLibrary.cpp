@@ -1,6 +1,7 @@
 #include "platform/render/ShaderLibrary.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/Assets.h"
 #include "platform/render/Shader.h"
 #include "platform/render/ShaderSources.h"
 
@@ -25,6 +26,23 @@ ShaderLibrary::ShaderLibrary(std::string glslVersionLine) : glslVersionLine_(std
 }
 
 ShaderLibrary::~ShaderLibrary() = default;
+
+Base::Result<ShaderDefinition> ShaderLibrary::ReadDefinition(
+    std::string name, const std::shared_ptr<Engine::AssetSource>& source, std::string_view vertexPath,
+    std::string_view fragmentPath) {
+    ShaderDefinition d;
+    d.name = std::move(name);
+    for (auto [path, text] :
+         {std::pair{vertexPath, &d.vertexSource}, std::pair{fragmentPath, &d.fragmentSource}}) {
+        std::string error;
+        auto asset = Engine::Assets::Load<Engine::TextAsset>(source, path, &error);
+        if (!asset)
+            return Base::Status::Fail("Shader " + d.name + " has no source " + std::string(path) + ": " +
+                                      error);
+        *text = asset->Text();
+    }
+    return d;
+}
 
 Base::Status ShaderLibrary::Add(ShaderDefinition definition) {
     const std::string name = definition.name;

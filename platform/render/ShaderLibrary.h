@@ -5,8 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/base/Status.h"
 #include "platform/render/ShaderDefinition.h"
+
+namespace Engine {
+class AssetSource;
+}
 
 namespace Render {
 
@@ -27,6 +32,12 @@ public:
     /// Builds every variant of the shader and keeps it under its name, replacing one of that name. A shader
     /// that does not build is refused with the reason, and the library stays as it was.
     Base::Status Add(ShaderDefinition definition);
+    /// A definition of that name with its two sources read as text assets of `source`, the rest left to the
+    /// caller; fails naming the source that cannot be read.
+    static Base::Result<ShaderDefinition> ReadDefinition(std::string name,
+                                                         const std::shared_ptr<Engine::AssetSource>& source,
+                                                         std::string_view vertexPath,
+                                                         std::string_view fragmentPath);
     /// The shader of that name, or null.
     const Shader* Find(std::string_view name) const;
     /// "Standard", or null when it did not build (the reason was logged).

@@ -71,35 +71,18 @@ UiPainter::UiPainter(std::string_view glslVersionLine, FontLibrary& fonts) : fon
     Image white(1, 1);
     white.Set(0, 0, Engine::Color32(255, 255, 255, 255));
     white_ = Texture::FromImage(white, TextureFilter::Nearest);
-    auto& gl = Gl();
-    gl.GenVertexArrays(1, &vertexArray_);
-    gl.GenBuffers(1, &buffer_);
-    gl.BindVertexArray(vertexArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, buffer_);
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, x)));
-    gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, u)));
-    gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, r)));
-    gl.BindVertexArray(0);
+    vertexArray_.emplace(static_cast<GLsizei>(sizeof(Vertex)),
+                         std::initializer_list<VertexAttribute>{
+                             {0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x)},
+                             {1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u)},
+                             {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, r)},
+                         });
 }
 
-UiPainter::~UiPainter() {
-    auto& gl = Gl();
-    if (!gl.DeleteBuffers)
-        return;
-    if (buffer_)
-        gl.DeleteBuffers(1, &buffer_);
-    if (vertexArray_)
-        gl.DeleteVertexArrays(1, &vertexArray_);
-}
+UiPainter::~UiPainter() = default;
 
 bool UiPainter::IsValid() const {
-    return program_ && program_->IsValid() && white_;
+    return program_ && program_->IsValid() && white_ && vertexArray_;
 }
 
 void UiPainter::Begin(int screenWidth, int screenHeight) {
@@ -168,11 +151,7 @@ void UiPainter::Flush() {
     }
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, batchTexture_);
-    gl.BindVertexArray(vertexArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, buffer_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                  vertices_.data(), GL_STREAM_DRAW);
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertexArray_->DrawTriangles(vertices_.data(), vertices_.size());
     vertices_.clear();
 }
 

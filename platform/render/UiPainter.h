@@ -15,6 +15,7 @@
 #include "platform/math/Math.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Gl.h"
+#include "platform/render/StreamVertexArray.h"
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/TextAnchor.h"
 
@@ -117,8 +118,7 @@ private:
     FontLibrary& fonts_;
     std::unique_ptr<ShaderProgram> program_;
     std::shared_ptr<Texture> white_;
-    GLuint vertexArray_ = 0;
-    GLuint buffer_ = 0;
+    std::optional<StreamVertexArray> vertexArray_;
     std::vector<Vertex> vertices_;
     GLuint batchTexture_ = 0;
     std::optional<Engine::Rect> batchClip_;

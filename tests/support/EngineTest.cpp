@@ -1,7 +1,9 @@
 #include "tests/support/EngineTest.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/base/ResetRegistry.h"
 #include "platform/engine/Application.h"
@@ -38,6 +40,15 @@ void EngineTest::Tick(int frames, float dt) {
         clock->AdvanceMicroseconds(static_cast<std::int64_t>(std::llround(dt * 1e6)));
         Engine::Loop::Tick(dt);
     }
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 }  // namespace TestSupport

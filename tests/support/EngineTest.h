@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/base/Clock.h"
@@ -20,6 +21,9 @@ protected:
 
     /// Runs `frames` frames of `dt` seconds, moving the manual clock with them.
     void Tick(int frames = 1, float dt = 1.0f / 60.0f);
+    /// Runs frames until the predicate holds or `seconds` of real time pass (for work on real threads,
+    /// sockets and files); returns whether it holds.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0);
 
     std::shared_ptr<Base::ManualTimeSource> clock = std::make_shared<Base::ManualTimeSource>();
     TempDir dataDir;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/coloring/voxel/VoxelFaceState.h"
-#include "platform/engine/Assets.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/ShaderDefinition.h"
 #include "platform/render/ShaderLibrary.h"
@@ -18,17 +17,10 @@ std::string Define(const char* name, float value) {
 
 Base::Status VoxelChunkShader::AddTo(Render::ShaderLibrary& library,
                                      const std::shared_ptr<Engine::AssetSource>& source) {
-    Render::ShaderDefinition d;
-    d.name = Name;
-    for (auto [path, text] :
-         {std::pair{VertexPath, &d.vertexSource}, std::pair{FragmentPath, &d.fragmentSource}}) {
-        std::string error;
-        auto asset = Engine::Assets::Load<Engine::TextAsset>(source, path, &error);
-        if (!asset)
-            return Base::Status::Fail("Shader " + std::string(Name) + " has no source " + path + ": " +
-                                      error);
-        *text = asset->Text();
-    }
+    auto read = Render::ShaderLibrary::ReadDefinition(Name, source, VertexPath, FragmentPath);
+    if (!read)
+        return read.GetStatus();
+    Render::ShaderDefinition d = std::move(read).Value();
     d.defines = Define("FACE_ALPHA_COLORED", VoxelFaceState::ColoredAlpha) +
                 Define("FACE_ALPHA_NOT_COLORED", VoxelFaceState::NotColoredAlpha) +
                 Define("FACE_ALPHA_HIGHLIGHTED", VoxelFaceState::HighlightedAlpha);

@@ -3,6 +3,7 @@
 #include "game/core/BrimlowGameClient.h"
 #include "game/core/states/FiniteStateMachine.h"
 #include "game/core/states/StartupWindowOpener.h"
+#include "platform/engine/Debug.h"
 
 namespace Content::GameState {
 
@@ -10,10 +11,13 @@ Mvvm::Transition StartupForTestPlayGameState::OpenWindow() {
     Game::BrimlowGameClient* client = Client();
     auto viewModel =
         Startup::IStartupViewModel::Create(client ? &client->Messenger() : nullptr, true, playForDiorama);
-    if (viewModel) {
-        viewModel->SetColoringObjectGameData(coloringObjectGameData);
-        viewModel->SetDioramaGameData(dioramaGameData);
+    if (!viewModel) {
+        // The test-play scenes bring their own launcher in place of the start-up sequence.
+        Engine::Debug::Log("Test play without the start-up sequence: the scene's launcher starts it");
+        return {};
     }
+    viewModel->SetColoringObjectGameData(coloringObjectGameData);
+    viewModel->SetDioramaGameData(dioramaGameData);
     Mvvm::Window* window = StartupWindowOpener::Open(client, viewModel);
     if (!window)
         return {};

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include <nlohmann/json.hpp>
 
 #include "game/data/Encryption.h"
@@ -36,12 +33,7 @@ protected:
 
     /// Runs frames until the callback has run.
     bool Wait(const std::optional<ResponseData>& answer) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!answer && std::chrono::steady_clock::now() < end) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return answer.has_value();
+        return RunUntil([&answer] { return answer.has_value(); });
     }
 
     ResponseData SaveAnswer(UserGameDataContainer& container, const std::string& data = "progress") {

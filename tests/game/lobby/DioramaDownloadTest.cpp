@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -374,14 +372,6 @@ protected:
         Engine::Application::SetVersion("1.2.7");
     }
     std::filesystem::path Market() const { return tree.Path() / "Brimlow" / "Live" / "AOS_GPS"; }
-    bool RunUntil(const std::function<bool()>& done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     /// Runs one of the patch manager's start-up routines to its end.
     bool RunPatchStep(Engine::Routine (Patch::PatchManager::*step)(Patch::PatchManager::Promise)) {
         auto promise = Patch::PatchManager::Promise::Create();

@@ -53,20 +53,6 @@ void WriteBytes(const std::filesystem::path& path, std::int64_t size) {
 
 }  // namespace
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
-std::vector<std::uint8_t> Noise(std::size_t size) {
-    std::vector<std::uint8_t> bytes(size);
-    unsigned state = 1;
-    for (auto& b : bytes) {
-        state = state * 1103515245u + 12345u;
-        b = static_cast<std::uint8_t>(state >> 16);
-    }
-    return bytes;
-}
-
 void FakeThumbnailLoader::DeliverAll(const SpriteHandle& sprite) {
     while (delivered < requests.size()) {
         auto callback = requests[delivered++].onLoaded;

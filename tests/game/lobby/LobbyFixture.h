@@ -15,14 +15,14 @@
 #include "game/ui/BrimlowGUIManager.h"
 #include "platform/bundles/BundleInfo.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/TestBytes.h"
 
 namespace LobbyTests {
 
 using SpriteHandle = std::shared_ptr<const Engine::Sprite>;
 
-std::vector<std::uint8_t> Bytes(const std::string& text);
-/// Bytes that do not compress, so a bundle of them is about that large.
-std::vector<std::uint8_t> Noise(std::size_t size);
+using TestSupport::Bytes;
+using TestSupport::Noise;
 
 /// Thumbnails that arrive when the test delivers them.
 class FakeThumbnailLoader : public Content::Service::IBundleSpriteLoader {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/Desktop.h"
 #include "game/data/DioramaGameData.h"
 #include "game/lobby/DioramaDownloadViewModel.h"
 #include "game/lobby/DioramaDownloadWindow.h"
@@ -13,18 +11,12 @@
 #include "game/lobby/OnOffTabButtonView.h"
 #include "game/ui/LocStrings.h"
 #include "game/ui/LocalizationResourceManager.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Texture2D.h"
-#include "platform/render/Image.h"
 #include "platform/storage/IntPreferences.h"
 #include "platform/widgets/Button.h"
-#include "tests/game/lobby/LobbyFixture.h"
-#include "tests/platform/render/RenderFixture.h"
+#include "tests/game/lobby/LobbyScreenFixture.h"
 
 namespace {
-
-constexpr int Width = 360;
-constexpr int Height = 640;
 
 /// A little diorama picture: sky, a hill and a house, in the colours given.
 LobbyTests::SpriteHandle Thumbnail(Engine::Color32 sky, Engine::Color32 hill, Engine::Color32 roof) {
@@ -55,20 +47,9 @@ LobbyTests::SpriteHandle Thumbnail(Engine::Color32 sky, Engine::Color32 hill, En
 }
 
 /// The sample themes' dioramas on the build's resources, drawn by the desktop front end offscreen.
-class LobbyScreenshotTest : public LobbyTests::LobbyTest {
+class LobbyScreenshotTest : public LobbyTests::LobbyScreenTest {
 protected:
-    LobbyScreenshotTest() : LobbyTest(ResourceSet::Built) {
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
-        auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
-        camera->SetBackgroundColor(Engine::Color(0.55f, 0.78f, 0.93f, 1.0f));
-        App::Options options;
-        options.offscreen = true;
-        options.width = Width;
-        options.height = Height;
-        desktop = std::make_unique<App::Desktop>(options);
-        EXPECT_TRUE(desktop->Open());
-
+    LobbyScreenshotTest() : LobbyScreenTest(TestSupport::SourceDir() / "tests/game/lobby/references") {
         AddTheme(1, "Theme_Forest");
         AddTheme(2, "Theme_Village");
         AddDiorama(100033, 1, 1);
@@ -84,7 +65,6 @@ protected:
             "Key\tType\tDesc\tEnglish [en]\n"
             "Diorama_100033_Name\tText\t\tForest Clearing\n");
     }
-    ~LobbyScreenshotTest() override { desktop.reset(); }
 
     void DeliverThumbnails() {
         for (auto& request : thumbnails->requests) {
@@ -97,13 +77,6 @@ protected:
             request.onLoaded = nullptr;
         }
     }
-    ::testing::AssertionResult Matches(const std::string& name) {
-        Render::Image picture = Render::Image::ReadFramebuffer(0, 0, Width, Height);
-        return RenderTests::MatchesReferenceIn(TestSupport::SourceDir() / "tests/game/lobby/references",
-                                               picture, name);
-    }
-
-    std::unique_ptr<App::Desktop> desktop;
 };
 
 TEST_F(LobbyScreenshotTest, TheThemeTabShowsTheSampleThemesDioramas) {

@@ -10,13 +10,13 @@
 #include "platform/bundles/BundleManifest.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TestBytes.h"
 #include "tools/contentpack/BundleWriter.h"
 
 namespace StartupTests {
 
-std::vector<std::uint8_t> Bytes(const std::string& text);
-/// Bytes that do not compress, so a bundle of them is about that large.
-std::vector<std::uint8_t> Noise(std::size_t size, unsigned seed = 1);
+using TestSupport::Bytes;
+using TestSupport::Noise;
 
 /// A content-server tree in a temporary directory ("<root>/Brimlow/Live/AOS_GPS/..."), served by a
 /// loopback server, with the game client and the patch manager's setting pointing at it.
@@ -39,9 +39,6 @@ protected:
     /// Writes the manifest of the version's directory.
     std::shared_ptr<const Bundles::BundleManifest> WriteManifest(const std::string& version,
                                                                  std::vector<Bundles::BundleInfo> bundles);
-
-    /// Runs frames until the predicate holds (bounded in real time: transfers are real).
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0);
 
     TestSupport::TempDir rootDir;
     std::filesystem::path root = rootDir.Path();

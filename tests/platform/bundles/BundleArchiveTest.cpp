@@ -9,9 +9,9 @@ namespace BundleTests {
 namespace {
 
 std::vector<ContentPack::BundleAsset> SampleAssets() {
-    return {{"DynamicAssets/Bundle000_Table/DataTable/PlayerTable.bytes", Pattern(5000, 1)},
+    return {{"DynamicAssets/Bundle000_Table/DataTable/PlayerTable.bytes", Noise(5000, 1)},
             {"DynamicAssets/Bundle000_Table/LocalizationTable/Strings.txt", Bytes("Key\tText\nA\tB\n")},
-            {"DynamicAssets/Bundle000_Table/DataTable/ItemTable.bytes", Pattern(70'000, 2)}};
+            {"DynamicAssets/Bundle000_Table/DataTable/ItemTable.bytes", Noise(70'000, 2)}};
 }
 
 /// A zip with the given entry names, written straight with libzip (names the writer would refuse).
@@ -51,7 +51,7 @@ TEST(BundleArchiveTest, AssetsReadBackByPathIgnoringCase) {
                                         "dynamicassets/bundle000_table/localizationtable/strings.txt"}));
     EXPECT_TRUE(bundle->Exists("DynamicAssets/Bundle000_Table/DataTable/ItemTable.bytes"));
     EXPECT_EQ(bundle->Read("DYNAMICASSETS/bundle000_table/datatable/itemtable.bytes", &error),
-              Pattern(70'000, 2));
+              Noise(70'000, 2));
     EXPECT_FALSE(bundle->Read("dynamicassets/other.bytes", &error));
     EXPECT_NE(error.find("No asset"), std::string::npos);
 
@@ -87,7 +87,7 @@ TEST(BundleArchiveTest, OpeningRefusesDamagedAndUnsafeArchives) {
 }
 
 TEST(BundleArchiveTest, ADamagedEntryFailsItsRead) {
-    auto bytes = ContentPack::BundleWriter::Build({{"a.bytes", Pattern(100'000, 3)}});
+    auto bytes = ContentPack::BundleWriter::Build({{"a.bytes", Noise(100'000, 3)}});
     ASSERT_TRUE(bytes) << bytes.Message();
     bytes.Value()[bytes.Value().size() / 2] ^= 0x40;  // inside the deflated data
     auto bundle = Bundles::Bundle::OpenMemory(bytes.Value(), "x");

@@ -45,7 +45,7 @@ TEST_F(BundleCacheTest, LivesUnderTheDataDirectoryAndIsReady) {
 }
 
 TEST_F(BundleCacheTest, DownloadedBundleIsCachedUnderItsHashAndOpens) {
-    auto info = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Pattern(90'000)}});
+    auto info = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Noise(90'000)}});
     EXPECT_FALSE(cache.IsCached(info));
     auto request = Download(info);
     ASSERT_TRUE(request);
@@ -57,10 +57,10 @@ TEST_F(BundleCacheTest, DownloadedBundleIsCachedUnderItsHashAndOpens) {
     auto bundle = cache.Open(info);
     ASSERT_TRUE(bundle) << bundle.Message();
     std::string readError;
-    EXPECT_EQ(bundle.Value()->Read("dynamicassets/t/playertable.bytes", &readError), Pattern(90'000));
+    EXPECT_EQ(bundle.Value()->Read("dynamicassets/t/playertable.bytes", &readError), Noise(90'000));
 
     // A second version sits beside the first.
-    auto next = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Pattern(90'000, 9)}});
+    auto next = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Noise(90'000, 9)}});
     ASSERT_NE(next.hash, info.hash);
     ASSERT_TRUE(Download(next));
     auto versions = cache.CachedVersions("table.bundle");
@@ -74,7 +74,7 @@ TEST_F(BundleCacheTest, DownloadedBundleIsCachedUnderItsHashAndOpens) {
 
 TEST_F(BundleCacheTest, AFailedDownloadNeverEntersTheCache) {
     Engine::Settings::Set("httpStallTimeoutSeconds", "1");
-    auto info = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Pattern(120'000)}});
+    auto info = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Noise(120'000)}});
     struct Case {
         Fault fault;
         int status;

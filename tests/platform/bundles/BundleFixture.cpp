@@ -2,26 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/bundles/WebRequestBundleLoader.h"
 
 namespace BundleTests {
-
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
-std::vector<std::uint8_t> Pattern(std::size_t size, unsigned seed) {
-    std::vector<std::uint8_t> bytes(size);
-    unsigned state = seed;
-    for (auto& b : bytes) {
-        state = state * 1103515245u + 12345u;
-        b = static_cast<std::uint8_t>(state >> 16);
-    }
-    return bytes;
-}
 
 std::unique_ptr<Bundles::BundleLoader> WebLoaderBuilder::Create(Bundles::BundleManager&,
                                                                 const Bundles::BundleInfo& info) {
@@ -50,15 +33,6 @@ std::shared_ptr<const Bundles::BundleManifest> BundleFixture::Manifest(
 Net::Uri BundleFixture::FileBase() const {
     auto uri = Net::Uri::FromLocalPath(tree);
     return uri.Resolve(tree.filename().string() + "/").Value();
-}
-
-bool BundleFixture::RunUntil(const std::function<bool()>& done, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
 }
 
 }  // namespace BundleTests

@@ -11,12 +11,13 @@
 #include "platform/bundles/LoaderBuilder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TestBytes.h"
 #include "tools/contentpack/BundleWriter.h"
 
 namespace BundleTests {
 
-std::vector<std::uint8_t> Bytes(const std::string& text);
-std::vector<std::uint8_t> Pattern(std::size_t size, unsigned seed = 1);
+using TestSupport::Bytes;
+using TestSupport::Noise;
 
 /// Reads every bundle from the base address (plus its file name) through a web-request loader.
 class WebLoaderBuilder : public Bundles::LoaderBuilder {
@@ -41,9 +42,6 @@ protected:
 
     Net::Uri HttpBase() const { return Net::Uri::Parse(server.BaseUrl() + "/12/").Value(); }
     Net::Uri FileBase() const;
-
-    /// Runs frames until the predicate holds (real time bounded: transfers are real).
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0);
 
     std::filesystem::path tree = dataDir / "content" / "12";
     TestSupport::LoopbackHttpServer server;

@@ -54,7 +54,7 @@ protected:
     }
 
     std::vector<ContentPack::BundleAsset> assets{{"DynamicAssets/D/Scene.json", Bytes("{}")},
-                                                 {"DynamicAssets/D/Big.bytes", Pattern(150'000)}};
+                                                 {"DynamicAssets/D/Big.bytes", Noise(150'000)}};
 };
 
 TEST_F(BundleLoaderTest, WebLoaderFillsTheCacheOnceAndReadsFromItAfterwards) {
@@ -142,7 +142,7 @@ TEST_F(BundleLoaderTest, DecryptingLoaderOpensWhatItDecrypts) {
         Bundles::CryptographBundleLoader loader(base.Resolve(info.filename).Value(), info, decryptor);
         auto bundle = LoadWith(loader, &error);
         ASSERT_TRUE(bundle) << base.ToString() << ": " << error;
-        EXPECT_EQ(bundle->Read("dynamicassets/d/big.bytes", &error), Pattern(150'000));
+        EXPECT_EQ(bundle->Read("dynamicassets/d/big.bytes", &error), Noise(150'000));
     }
     // Read as a plain bundle, the encrypted bytes are no archive.
     Bundles::FileBundleLoader plainLoader(FileBase().Resolve(info.filename).Value(), info);
@@ -152,7 +152,7 @@ TEST_F(BundleLoaderTest, DecryptingLoaderOpensWhatItDecrypts) {
 class BundleManagerTest : public BundleFixture {};
 
 TEST_F(BundleManagerTest, LoadsOnceJoinsARunningLoadAndUnloads) {
-    auto info = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Pattern(200'000)}});
+    auto info = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Noise(200'000)}});
     auto builder = std::make_shared<WebLoaderBuilder>(HttpBase(), true);
     Bundles::BundleManager manager(Manifest({info}), builder);
     auto first = manager.LoadBundle("table");
@@ -181,7 +181,7 @@ TEST_F(BundleManagerTest, LoadsOnceJoinsARunningLoadAndUnloads) {
 }
 
 TEST_F(BundleManagerTest, AFailedLoadIsForgottenSoTheNextOneTriesAgain) {
-    auto info = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Pattern(20'000)}});
+    auto info = AddBundle("table", {{"DynamicAssets/T/PlayerTable.bytes", Noise(20'000)}});
     Bundles::BundleManager manager(Manifest({info}), std::make_shared<WebLoaderBuilder>(HttpBase(), true));
     server.SetFault("/12/table.bundle", Fault::Status, 503);
     auto failed = manager.LoadBundle("table");

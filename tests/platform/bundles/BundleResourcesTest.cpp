@@ -35,7 +35,7 @@ class BundleResourcesTest : public BundleFixture {
 protected:
     void SetUp() override {
         table = AddBundle(
-            "table", {{"DynamicAssets/Bundle000_Table/DataTable/PlayerTable.bytes", Pattern(3000)},
+            "table", {{"DynamicAssets/Bundle000_Table/DataTable/PlayerTable.bytes", Noise(3000)},
                       {"DynamicAssets/Bundle000_Table/LocalizationTable/Strings.txt", Bytes("Key\tText\n")}});
         scene = AddBundle("bundle100033_diorama",
                           {{"DynamicAssets/Bundle100033_Diorama/Diorama100033.json", Bytes(DioramaScene)},
@@ -65,7 +65,7 @@ TEST_F(BundleResourcesTest, DataAndTextAssetsLoadFromTheirBundle) {
     ASSERT_TRUE(RunUntil([&] { return data.IsDone() && text.IsDone(); }));
     ASSERT_FALSE(data.Exception()) << data.ErrorMessage();
     ASSERT_FALSE(text.Exception()) << text.ErrorMessage();
-    EXPECT_EQ(data.Result()->bytes, Pattern(3000));
+    EXPECT_EQ(data.Result()->bytes, Noise(3000));
     EXPECT_EQ(text.Result()->Text(), "Key\tText\n");
     EXPECT_EQ(lastProgress, 1.0f);
     EXPECT_EQ(server.CountRequests("/12/table.bundle"), 1) << "one bundle download for both";

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/base/Files.h"
 #include "platform/base/Sha256.h"
 #include "platform/engine/Settings.h"
@@ -35,12 +32,7 @@ class WebRequestTest : public TestSupport::EngineTest {
 protected:
     /// Runs frames until the request is done (real time bounded: the transfers are real).
     bool RunUntilDone(const Net::WebRequest& request, double seconds = 10.0) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!request.IsDone() && std::chrono::steady_clock::now() < end) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return request.IsDone();
+        return RunUntil([&request] { return request.IsDone(); }, seconds);
     }
 
     std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
@@ -222,11 +214,7 @@ TEST_F(WebRequestTest, AbortStopsARunningDownloadAndDropsItsFile) {
     std::filesystem::path target = dataDir / "slow.bin";
     auto request = Net::WebRequest::Get(Url("/slow"), std::make_unique<Net::DownloadHandlerFile>(target));
     request->Send();
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (request->DownloadedBytes() == 0 && std::chrono::steady_clock::now() < end) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    RunUntil([&request] { return request->DownloadedBytes() > 0; });
     ASSERT_GT(request->DownloadedBytes(), 0u);
     EXPECT_FALSE(request->IsDone());
     EXPECT_GT(request->DownloadProgress(), 0.0f);
