@@ -100,8 +100,9 @@ TEST_F(FiguresTest, TheFlowsFiguresAndTheMemoryStaysFlatOverTenColouringVisits) 
         << game->Describe();
     const double coldGame = double(game->FrameCount()) * GameDriver::FrameStep;
     Figure("cold start to the first interactive screen: " + Fixed(coldGame) + " s game time, " +
-           Fixed(coldGame / CoverFadeSeconds) + "x the cover's fade out of " + Fixed(CoverFadeSeconds) +
-           " s; " + Fixed(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count()) +
+           Fixed(coldGame / (SplashSeconds + CoverFadeSeconds)) + "x its waits of " +
+           Fixed(SplashSeconds + CoverFadeSeconds) + " s (splash and cover); " +
+           Fixed(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count()) +
            " s wall time");
     FrameTime(*game, "tutorial diorama (the largest sample diorama)");
     ASSERT_TRUE(player.PlayTutorialToLobby()) << game->Describe();
