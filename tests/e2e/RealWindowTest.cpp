@@ -11,6 +11,7 @@
 #include "tests/e2e/PlayThroughFixture.h"
 #include "tests/e2e/Player.h"
 #include "tests/e2e/VirtualDisplay.h"
+#include "tests/support/TempDir.h"
 
 namespace EndToEnd {
 namespace {
@@ -68,8 +69,11 @@ TEST_F(RealWindowTest, StartsInAnX11WindowAndDrawsWhatTheOffscreenRunDraws) {
     std::string driver;
     bool shot = false;
     {
+        // In a sanitizer build the leak check must not count what the desktop bus library keeps.
+        const std::string leaks = "LSAN_OPTIONS=suppressions=" +
+                                  (TestSupport::SourceDir() / "tests/e2e/window-leaks.supp").string();
         ChildGame child(ChildTest, {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11",
-                                    std::string(ShotVariable) + "=" + windowShot.string()});
+                                    std::string(ShotVariable) + "=" + windowShot.string(), leaks});
         ASSERT_TRUE(child.IsStarted());
         while (auto line = child.NextLine(std::chrono::seconds(120))) {
             if (line->starts_with("driver "))
