@@ -45,7 +45,7 @@ GameDriver::GameDriver(const Setup& setup, std::shared_ptr<Base::ManualTimeSourc
     Touch::Fingers::Reset();
     Engine::Settings::Reload();
     App::Options options;
-    options.offscreen = true;
+    options.offscreen = setup.offscreen;
     options.width = setup.width;
     options.height = setup.height;
     options.dataDir = setup.dataDir.string();
@@ -81,6 +81,7 @@ void GameDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         clock_->AdvanceMicroseconds(static_cast<std::int64_t>(std::llround(FrameStep * 1e6)));
         desktop_->Frame(FrameStep);
+        ++frames_;
     }
 }
 
@@ -98,6 +99,7 @@ bool GameDriver::RunUntil(const std::function<bool()>& done, double seconds, int
 
 bool GameDriver::Screenshot(const std::filesystem::path& file) {
     clock_->AdvanceMicroseconds(static_cast<std::int64_t>(std::llround(FrameStep * 1e6)));
+    ++frames_;
     return desktop_->Frame(FrameStep, file.string());
 }
 
@@ -203,6 +205,20 @@ void GameDriver::Stroke(const std::vector<Engine::Vector2>& path) {
     }
     Finger(SDL_FINGERUP, path.back());
     Frames(1);
+    Frames(1);
+}
+
+void GameDriver::Background() {
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&event);
+    Frames(1);
+}
+
+void GameDriver::Foreground() {
+    SDL_Event event{};
+    event.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&event);
     Frames(1);
 }
 

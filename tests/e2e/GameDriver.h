@@ -44,6 +44,8 @@ public:
         int timePort = 0;
         /// Further "KEY=VALUE" settings, as --set gives them.
         std::vector<std::string> settings;
+        /// False for a real window on the display SDL's video driver picks.
+        bool offscreen = true;
         int width = 540;
         int height = 960;
     };
@@ -59,6 +61,8 @@ public:
 
     static constexpr float FrameStep = 1.0f / 60.0f;
     void Frames(int count = 1);
+    /// Frames run since the launch.
+    long FrameCount() const { return frames_; }
     /// Runs frames until `done` holds; false after `seconds` of real time or `maxFrames` frames.
     bool RunUntil(const std::function<bool()>& done, double seconds = 60.0, int maxFrames = 20000);
     /// Writes a PNG of the next frame.
@@ -81,6 +85,10 @@ public:
     /// A finger pressed at the first point, moved through the others a frame each, lifted at the last.
     void Stroke(const std::vector<Engine::Vector2>& path);
 
+    /// The system sends the game to the background (its pause hooks run) and, with `Foreground`, back.
+    void Background();
+    void Foreground();
+
     int Width() const { return setup_.width; }
     int Height() const { return setup_.height; }
 
@@ -92,6 +100,7 @@ private:
     std::unique_ptr<App::Desktop> desktop_;
     bool running_ = false;
     long long fingerId_ = 100;
+    long frames_ = 0;
 };
 
 }  // namespace EndToEnd

@@ -15,12 +15,13 @@ PlayThroughFixture::PlayThroughFixture() {
 
 PlayThroughFixture::~PlayThroughFixture() = default;
 
-std::unique_ptr<GameDriver> PlayThroughFixture::Launch(std::vector<std::string> settings) {
+std::unique_ptr<GameDriver> PlayThroughFixture::Launch(std::vector<std::string> settings, bool offscreen) {
     GameDriver::Setup setup;
     setup.dataDir = DataDir();
     setup.contentAddress = ContentAddress();
     setup.timePort = timeServer->Port();
     setup.settings = std::move(settings);
+    setup.offscreen = offscreen;
     auto driver = std::make_unique<GameDriver>(setup, clock);
     EXPECT_TRUE(driver->IsRunning());
     return driver;

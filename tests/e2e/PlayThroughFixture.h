@@ -17,8 +17,12 @@ protected:
     PlayThroughFixture();
     ~PlayThroughFixture() override;
 
-    std::unique_ptr<GameDriver> Launch(std::vector<std::string> settings = {});
-    std::filesystem::path DataDir() const { return dataDir.Path() / "player"; }
+    std::unique_ptr<GameDriver> Launch(std::vector<std::string> settings = {}, bool offscreen = true);
+    /// The player's data directory: "player" in the test's own, unless a test gives another.
+    std::filesystem::path DataDir() const {
+        return playerDir.empty() ? dataDir.Path() / "player" : playerDir;
+    }
+    std::filesystem::path playerDir;
     /// The content server's base address, as "BaseCdnUri" names it.
     std::string ContentAddress() const { return server.BaseUrl() + "/Brimlow"; }
 

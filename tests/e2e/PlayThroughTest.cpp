@@ -1,7 +1,11 @@
 // The whole game as a player meets it on a fresh machine: start-up, the tutorial diorama, its object coloured
-// with the palette and each item, the object coming to life, the lobby; and a second start that remembers it.
+// with the palette and each item, the object coming to life, the lobby, a diorama downloaded and an object of
+// it coloured in part; and a second start that remembers both, voxel for voxel.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/engine/GameObject.h"
 #include "tests/e2e/PlayThroughFixture.h"
 #include "tests/e2e/Player.h"
 
@@ -10,6 +14,23 @@ namespace {
 
 class PlayThroughTest : public PlayThroughFixture {
 protected:
+    /// Taps the first cell of the diorama's object list, once the list shows it.
+    static bool TapFirstObjectCell(GameDriver& game) {
+        const auto first = [&] {
+            std::optional<Seen> leftmost;
+            for (const Seen& s : game.Screen()) {
+                if (s.path.ends_with("/ObjectCell(Clone)/Thumb") &&
+                    (!leftmost || s.rect.x < leftmost->rect.x))
+                    leftmost = s;
+            }
+            return leftmost;
+        };
+        if (!game.RunUntil([&] { return first().has_value(); }, 30.0))
+            return false;
+        game.Tap(first()->Centre());
+        return true;
+    }
+
     /// The lobby cell of the tutorial diorama shows its count of finished objects.
     static std::optional<Seen> TutorialDioramaCount(const GameDriver& game) {
         // The first cell of the first row; the count's finished part is coloured.
@@ -20,7 +41,9 @@ protected:
     }
 };
 
-TEST_F(PlayThroughTest, TheFirstRunPlaysTheTutorialToTheLobbyAndTheNextRunRemembersIt) {
+TEST_F(PlayThroughTest, TheFirstRunPlaysTheTutorialAndADownloadAndTheNextRunRemembersBoth) {
+    std::string partlyColouredName;
+    std::set<Player::GridPoint> partlyColoured;
     {
         auto game = Launch();
         ASSERT_TRUE(game->IsRunning());
@@ -98,6 +121,43 @@ TEST_F(PlayThroughTest, TheFirstRunPlaysTheTutorialToTheLobbyAndTheNextRunRememb
         auto count = TutorialDioramaCount(*game);
         ASSERT_TRUE(count) << game->Describe();
         EXPECT_EQ(count->text, "<color=#7178d7ff>1</color>/3");
+
+        // The next diorama is on the server only: its cell opens the download window.
+        auto thumb = game->FindSprite("diorama_100034_notcolored");
+        ASSERT_TRUE(thumb) << game->Describe();
+        game->Tap(thumb->Centre());
+        ASSERT_TRUE(player.WaitFor("DownloadBtn")) << game->Describe();
+        game->Frames(60);
+        ASSERT_TRUE(player.TapNamed("DownloadBtn"));
+        ASSERT_TRUE(player.WaitFor("DioramaDownloadWindow/Panel/PlayBtn")) << game->Describe();
+        EXPECT_TRUE(game->FindText("Download complete. Ready to play!"));
+        game->Frames(30);
+        ASSERT_TRUE(player.TapNamed("DioramaDownloadWindow/Panel/PlayBtn"));
+        ASSERT_TRUE(player.WaitFor("DioramaPlayMainView/NamePanel/Name")) << game->Describe();
+        game->Frames(200);
+        EXPECT_TRUE(game->FindText("0/4"));
+        EXPECT_TRUE(player.Shows("DioramaPlayMainView/BackButton"));
+
+        // Part of one object coloured, then back to the diorama and the lobby.
+        ASSERT_TRUE(TapFirstObjectCell(*game)) << game->Describe();
+        ASSERT_TRUE(player.WaitFor("ColoringPlayView/PaletteBar")) << game->Describe();
+        game->Frames(60);
+        ASSERT_TRUE(Player::Model());
+        const int objectVoxels = Player::UncolouredCount();
+        constexpr int SomeVoxels = 60;
+        ASSERT_GT(objectVoxels, SomeVoxels);
+        ASSERT_TRUE(player.ColourWithPalette(SomeVoxels));
+        partlyColouredName = Player::Model()->GetGameObject()->Name();
+        partlyColoured = Player::ColouredVoxels();
+        ASSERT_GE(partlyColoured.size(), static_cast<std::size_t>(SomeVoxels));
+        ASSERT_LT(partlyColoured.size(), static_cast<std::size_t>(objectVoxels));
+        game->Frames(30);
+        ASSERT_TRUE(player.TapNamed("ColoringPlayView/BackButton"));
+        ASSERT_TRUE(player.WaitFor("DioramaPlayMainView/BackButton")) << game->Describe();
+        game->Frames(60);
+        ASSERT_TRUE(player.TapNamed("DioramaPlayMainView/BackButton"));
+        ASSERT_TRUE(player.WaitFor("LobbyWindow/ThemeView/Header")) << game->Describe();
+        game->Frames(30);
     }
 
     // The next start goes straight to the lobby, which still counts the finished object.
@@ -109,6 +169,22 @@ TEST_F(PlayThroughTest, TheFirstRunPlaysTheTutorialToTheLobbyAndTheNextRunRememb
     auto count = TutorialDioramaCount(*game);
     ASSERT_TRUE(count) << game->Describe();
     EXPECT_EQ(count->text, "<color=#7178d7ff>1</color>/3");
+
+    // The downloaded diorama opens at once, and the object shows the voxels coloured last time.
+    // The cover over the lobby lifts before a tap reaches it.
+    game->Frames(120);
+    auto thumb = game->FindSprite("diorama_100034_notcolored");
+    ASSERT_TRUE(thumb) << game->Describe();
+    game->Tap(thumb->Centre());
+    ASSERT_TRUE(player.WaitFor("DioramaPlayMainView/NamePanel/Name")) << game->Describe();
+    EXPECT_FALSE(player.Shows("DownloadBtn"));
+    game->Frames(200);
+    ASSERT_TRUE(TapFirstObjectCell(*game)) << game->Describe();
+    ASSERT_TRUE(player.WaitFor("ColoringPlayView/PaletteBar")) << game->Describe();
+    game->Frames(60);
+    ASSERT_TRUE(Player::Model());
+    EXPECT_EQ(Player::Model()->GetGameObject()->Name(), partlyColouredName);
+    EXPECT_EQ(Player::ColouredVoxels(), partlyColoured);
 }
 
 }  // namespace

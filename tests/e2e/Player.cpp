@@ -61,6 +61,40 @@ bool Player::FinishTooltip() {
     return !game_.Find([](const Seen& s) { return s.path.find("TutorialToolTip") != std::string::npos; });
 }
 
+bool Player::PlayTutorialToLobby() {
+    if (!WaitFor("TutorialTouchEffect2(Clone)/Finger", 60.0))
+        return false;
+    game_.Frames(200);
+    const auto finger = game_.FindNamed("TutorialTouchEffect2(Clone)/Finger");
+    const auto cell = game_.Find([&](const Seen& s) {
+        return finger && s.path.ends_with("/ObjectCell(Clone)") && s.rect.Contains(finger->Centre());
+    });
+    if (!cell)
+        return false;
+    game_.Tap(cell->Centre());
+    if (!WaitFor("TutorialToolTipColoringWindow/Panel/NextBtn") || !FinishTooltip() || !Model())
+        return false;
+    if (!ColourWithPalette()) {
+        if (!UseItem("BombItem"))
+            return false;
+        auto at = PointNearestUncoloured();
+        if (!at)
+            return false;
+        game_.Tap(*at);
+        game_.Frames(30);
+        if (!ColourWithPalette())
+            return false;
+    }
+    if (!WaitAndTap("ColoringCompleteView/ShareButton") || !WaitAndTap("ColoringShareView/BackButton") ||
+        !WaitFor("CompleteNoticeButton(Clone)"))
+        return false;
+    game_.Frames(120);
+    if (!TapNamed("CompleteNoticeButton(Clone)") || !WaitFor("DioramaPlayMainView/BackButton", 60.0))
+        return false;
+    game_.Frames(60);
+    return TapNamed("DioramaPlayMainView/BackButton") && WaitFor("LobbyWindow/ThemeView/Header");
+}
+
 VoxelColoringObject* Player::Model() {
     auto models = Engine::FindObjectsOfType<VoxelColoringObject>();
     return models.empty() ? nullptr : models.front();
@@ -116,6 +150,17 @@ int Player::UncolouredCount() {
     for (const Voxel& voxel : model->GetVoxelColoringStructure()->voxels)
         count += model->IsColoredVoxel(voxel) ? 0 : 1;
     return count;
+}
+
+std::set<Player::GridPoint> Player::ColouredVoxels() {
+    std::set<GridPoint> coloured;
+    if (VoxelColoringObject* model = Model()) {
+        for (const Voxel& voxel : model->GetVoxelColoringStructure()->voxels) {
+            if (model->IsColoredVoxel(voxel))
+                coloured.insert({voxel.x, voxel.y, voxel.z});
+        }
+    }
+    return coloured;
 }
 
 bool Player::SelectColour(int paletteIndex) {

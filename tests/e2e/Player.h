@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ public:
     bool Shows(const std::string& name) const { return game_.FindNamed(name).has_value(); }
     bool WaitFor(const std::string& name, double seconds = 30.0);
 
+    /// On a first start, plays the tutorial as the play-through does (its object coloured with the palette,
+    /// the bomb for what a finger cannot reach, its completion) to the lobby; false where a step fails.
+    bool PlayTutorialToLobby();
+
     /// Pages through a shown item or colouring tooltip to its last page and closes it there.
     bool FinishTooltip();
 
@@ -41,6 +47,9 @@ public:
     /// The uncoloured voxels of a palette colour (every colour when -1) the screen shows now.
     std::vector<const VoxelColoringObject::Voxel*> VisibleUncoloured(int paletteIndex = -1) const;
     static int UncolouredCount();
+    using GridPoint = std::array<int, 3>;
+    /// Where the coloured voxels of the model lie in its grid.
+    static std::set<GridPoint> ColouredVoxels();
     /// Taps the palette cell numbered `paletteIndex + 1`.
     bool SelectColour(int paletteIndex);
     /// One stroke through the uncoloured voxels of the colour in view (at most `maxVoxels` of them); gives

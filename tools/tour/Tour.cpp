@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Desktop.h"
+#include "app/GameLaunch.h"
 #include "game/coloring/ColorPaletteCellView.h"
 #include "game/coloring/ColoringCompleteView.h"
 #include "game/coloring/ColoringGameState.h"
@@ -24,29 +25,20 @@
 #include "game/lobby/DioramaDownloadWindow.h"
 #include "game/lobby/DioramaRowCellView.h"
 #include "game/lobby/LobbyGameState.h"
-#include "game/startup/StartupViewModel.h"
 #include "game/startup/StartupWindow.h"
-#include "game/startup/VersionInfo.h"
 #include "game/ui/BrimlowGUIManager.h"
 #include "game/ui/LoadingWindow.h"
 #include "game/ui/TutorialToolTipColoringWindow.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Mesh.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/Settings.h"
 #include "platform/render/Image.h"
 #include "platform/touch/TouchInput.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/RecyclingListView.h"
-#ifdef BRIMLOW_DEVELOPER_BUILD
-#include "game/devpanel/AdminMode.h"
-#endif
 
 namespace Tour {
 namespace {
@@ -121,31 +113,20 @@ Base::Status Tour::Run() {
 }
 
 Base::Status Tour::Start() {
-    if (Base::Status found = Engine::Resources::Locate({}); !found)
-        return found;
-    Engine::Application::SetPersistentDataPath(config_.dataDir);
-    if (Base::Status usable = Engine::Application::CheckPersistentDataPath(); !usable)
-        return usable;
-    Engine::Application::SetIdentifier(
-        Engine::Settings::GetString("applicationIdentifier", "com.brimlow.game"));
-    Engine::Application::SetVersion(Content::Startup::VersionInfo::version);
-    Content::Startup::StartupViewModel::Install();
-
     App::Options options;
     options.offscreen = true;
     options.width = config_.width;
     options.height = config_.height;
+    options.dataDir = config_.dataDir.string();
+    if (auto refused = App::GameLaunch::Prepare(options))
+        return Base::Status::Fail(refused->message);
     desktop_ = std::make_unique<App::Desktop>(options);
     if (!desktop_->Open())
         return Base::Status::Fail("cannot open the offscreen window");
     int w = Engine::Screen::Width(), h = Engine::Screen::Height();
     pointer_.SetScreenSize(static_cast<float>(w), static_cast<float>(h));
-    const auto& scenes = Engine::SceneManager::BuildScenes();
-    if (scenes.empty() || !Engine::SceneManager::LoadScene(scenes.front()))
+    if (!App::GameLaunch::Boot(options))
         return Base::Status::Fail("no boot scene to start from");
-#ifdef BRIMLOW_DEVELOPER_BUILD
-    Admin::AdminMode::PlaceInScene();
-#endif
     return Base::Status::Ok();
 }
 
