@@ -116,23 +116,32 @@ TEST_F(SaveKillTest, AKillAroundASaveLeavesTheStateBeforeOrAfterIt) {
         {
             ChildGame child(ChildTest, {std::string(ChildDirVariable) + "=" + dir.string()});
             ASSERT_TRUE(child.IsStarted());
-            while (auto line = child.NextLine(std::chrono::seconds(120))) {
-                const auto space = line->find(' ');
-                const std::string what = line->substr(0, space);
-                const int value = space == std::string::npos ? 0 : std::atoi(line->c_str() + space + 1);
+            // Returns whether the line announced a save.
+            auto note = [&](const std::string& line) {
+                const auto space = line.find(' ');
+                const std::string what = line.substr(0, space);
+                const int value = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
                 if (what == "total")
                     total = value;
                 else if (what == "saved")
                     lastSaved = value;
-                else if (what == "saving") {
+                else if (what == "saving")
                     states.insert(value);
-                    if (savePoint++ == target) {
-                        std::this_thread::sleep_for(delay);
-                        child.Kill();
-                        killed = true;
-                        break;
-                    }
+                return what == "saving";
+            };
+            while (auto line = child.NextLine(std::chrono::seconds(120))) {
+                if (note(*line) && savePoint++ == target) {
+                    std::this_thread::sleep_for(delay);
+                    child.Kill();
+                    killed = true;
+                    break;
                 }
+            }
+            // The child may have gone past further save points before the kill landed: what it told
+            // until then is still in the pipe.
+            if (killed) {
+                while (auto line = child.NextLine(std::chrono::seconds(1)))
+                    note(*line);
             }
             ASSERT_TRUE(killed) << "the child ended before its save point " << target << " (exit status "
                                 << child.Wait() << ")";
