@@ -7,25 +7,9 @@
 namespace RenderTests {
 namespace {
 
-std::shared_ptr<Engine::Mesh> Quad(Engine::Color color) {
-    auto mesh = std::make_shared<Engine::Mesh>();
-    mesh->SetVertices({Engine::Vector3(-1, -1, 0), Engine::Vector3(-1, 1, 0), Engine::Vector3(1, 1, 0),
-                       Engine::Vector3(1, -1, 0)});
-    mesh->SetColors(std::vector<Engine::Color>(4, color));
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-    return mesh;
-}
-
-/// An orthographic camera 4 units high over a black screen, looking along +z from z = -5.
 class ParticleRenderTest : public RenderTest {
 protected:
-    ParticleRenderTest() : RenderTest(32, 32) {
-        auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(2.0f);
-        camera->SetBackgroundColor(Engine::Color(0, 0, 0, 1));
-        camera->GetTransform()->SetPosition(Engine::Vector3(0, 0, -5));
-    }
+    ParticleRenderTest() : RenderTest(32, 32) { MakeFrontCamera(); }
 
     /// One still particle at a point, living long, orange.
     Engine::ParticleSystem* StillParticle(Engine::Vector3 at, float size) {
@@ -49,8 +33,8 @@ TEST_F(ParticleRenderTest, ParticlesGlowAsDiscsAddedToWhatIsBehindAndHiddenByWha
     StillParticle(Engine::Vector3(-1, 0, 0), 1.5f);
     StillParticle(Engine::Vector3(1, 0, 0), 1.5f);
     // A blue quad between the camera and the right-hand particle.
-    MakeModel(Quad(Engine::Color(0.0f, 0.0f, 0.6f, 1.0f)), std::make_shared<Engine::Material>("Standard"),
-              Engine::Vector3(1.5f, 0.0f, -1.0f))
+    MakeModel(FacingQuad(Engine::Color(0.0f, 0.0f, 0.6f, 1.0f)),
+              std::make_shared<Engine::Material>("Standard"), Engine::Vector3(1.5f, 0.0f, -1.0f))
         ->GetTransform()
         ->SetLocalScale(Engine::Vector3(0.5f, 2.0f, 1.0f));
     Tick();

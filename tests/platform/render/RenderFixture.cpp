@@ -66,6 +66,29 @@ Engine::Camera* RenderTest::MakeOrthographicCamera(Engine::Vector3 target, float
     return camera;
 }
 
+Engine::Camera* RenderTest::MakeFrontCamera() {
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.0f);
+    camera->SetBackgroundColor(Engine::Color(0, 0, 0, 1));
+    camera->GetTransform()->SetPosition(Engine::Vector3(0, 0, -5));
+    return camera;
+}
+
+std::shared_ptr<Engine::Mesh> FacingQuad() {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->SetVertices({Engine::Vector3(-1, -1, 0), Engine::Vector3(-1, 1, 0), Engine::Vector3(1, 1, 0),
+                       Engine::Vector3(1, -1, 0)});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> FacingQuad(Engine::Color color) {
+    auto mesh = FacingQuad();
+    mesh->SetColors(std::vector<Engine::Color>(4, color));
+    return mesh;
+}
+
 Engine::GameObject* RenderTest::MakeModel(std::shared_ptr<Engine::Mesh> mesh,
                                           std::shared_ptr<Engine::Material> material,
                                           Engine::Vector3 position) {

@@ -24,6 +24,8 @@ protected:
     Render::Image RenderFrame();
 
     Engine::Camera* MakeOrthographicCamera(Engine::Vector3 target, float size, Engine::Color background);
+    /// An orthographic camera 4 units high over a black screen, looking along +z from z = -5.
+    Engine::Camera* MakeFrontCamera();
     Engine::GameObject* MakeModel(std::shared_ptr<Engine::Mesh> mesh,
                                   std::shared_ptr<Engine::Material> material,
                                   Engine::Vector3 position = Engine::Vector3(0.0f, 0.0f, 0.0f));
@@ -33,6 +35,10 @@ protected:
     int width;
     int height;
 };
+
+/// A 2 × 2 quad at z = 0 facing the front camera, with no normals and no uv; coloured when a colour is given.
+std::shared_ptr<Engine::Mesh> FacingQuad();
+std::shared_ptr<Engine::Mesh> FacingQuad(Engine::Color color);
 
 /// The font file copied into the build's resources.
 std::filesystem::path TestFontFile();

@@ -44,29 +44,15 @@ void main() {
     return d;
 }
 
-std::shared_ptr<Engine::Mesh> Quad() {
-    auto mesh = std::make_shared<Engine::Mesh>();
-    mesh->SetVertices({Engine::Vector3(-1, -1, 0), Engine::Vector3(-1, 1, 0), Engine::Vector3(1, 1, 0),
-                       Engine::Vector3(1, -1, 0)});
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-    return mesh;
-}
-
 class ShaderLibraryTest : public RenderTest {
 protected:
-    ShaderLibraryTest() : RenderTest(16, 16) {
-        auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(2.0f);
-        camera->SetBackgroundColor(Engine::Color(0, 0, 0, 1));
-        camera->GetTransform()->SetPosition(Engine::Vector3(0, 0, -5));
-    }
+    ShaderLibraryTest() : RenderTest(16, 16) { MakeFrontCamera(); }
 };
 
 TEST_F(ShaderLibraryTest, MaterialPropertiesBecomeUniformsAndPickTheVariant) {
     ASSERT_TRUE(renderer->Shaders().Add(Flat()));
     auto material = std::make_shared<Engine::Material>("Flat");
-    MakeModel(Quad(), material);
+    MakeModel(FacingQuad(), material);
     struct Case {
         const char* name;
         std::function<void(Engine::Material&)> set;

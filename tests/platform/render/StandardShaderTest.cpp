@@ -9,31 +9,15 @@
 namespace RenderTests {
 namespace {
 
-// One quad facing the camera, with no normals and no uv: the renderer makes the normals.
-std::shared_ptr<Engine::Mesh> Quad(Engine::Color color) {
-    auto mesh = std::make_shared<Engine::Mesh>();
-    mesh->SetVertices({Engine::Vector3(-1, -1, 0), Engine::Vector3(-1, 1, 0), Engine::Vector3(1, 1, 0),
-                       Engine::Vector3(1, -1, 0)});
-    mesh->SetColors(std::vector<Engine::Color>(4, color));
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-    return mesh;
-}
-
 class StandardShaderTest : public RenderTest {
 protected:
-    StandardShaderTest() : RenderTest(32, 32) {
-        auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(2.0f);
-        camera->SetBackgroundColor(Engine::Color(0, 0, 0, 1));
-        camera->GetTransform()->SetPosition(Engine::Vector3(0, 0, -5));
-    }
+    StandardShaderTest() : RenderTest(32, 32) { MakeFrontCamera(); }
 };
 
 TEST_F(StandardShaderTest, VertexColourTimesMaterialColourLitFromTheViewer) {
     auto material = std::make_shared<Engine::Material>("Standard");
     material->SetColor("_Color", Engine::Color(1.0f, 0.5f, 1.0f, 1.0f));
-    MakeModel(Quad(Engine::Color(0.8f, 0.8f, 0.0f, 1.0f)), material);
+    MakeModel(FacingQuad(Engine::Color(0.8f, 0.8f, 0.0f, 1.0f)), material);
     Engine::Color32 centre = RenderFrame().At(16, 16);
     // Facing the camera, the quad takes the ambient and the light's share towards the viewer.
     const float light = Render::GlRenderer::Ambient -
@@ -46,7 +30,7 @@ TEST_F(StandardShaderTest, VertexColourTimesMaterialColourLitFromTheViewer) {
 
 TEST_F(StandardShaderTest, UnknownShaderDrawsAsStandardWithOneWarning) {
     auto material = std::make_shared<Engine::Material>("Glass");
-    MakeModel(Quad(Engine::Color(0.0f, 0.9f, 0.0f, 1.0f)), material);
+    MakeModel(FacingQuad(Engine::Color(0.0f, 0.9f, 0.0f, 1.0f)), material);
     auto first = RenderFrame();
     RenderFrame();
     EXPECT_GT(first.At(16, 16).g, 100);
